@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/core/ZORBehaviour.h"
+#include "game/persistence/MasterData.h"
+
+namespace fh {
+
+class ServerTimeUpdated;
+
+/// Owns the player's data and is the only writer of the save file.
+class PlayerProfile : public ZORBehaviour {
+public:
+    static constexpr std::string_view DATA_PATH = "dp_001.bdata";
+
+    static void Describe(Type<PlayerProfile>& type);
+
+    void OnDependenciesReady() override;
+    void OnApplicationQuit() override;
+
+    /// Ask anew each time: taking the cloud copy replaces it.
+    fh::MasterData& MasterData() const;
+
+    void Init() {}
+    /// A file that cannot be read is set aside, and a new save begun.
+    void LoadData();
+    /// False when the file could not be written; it then holds the previous save.
+    bool SaveData();
+    /// Replaces the data and the file with a document from the cloud. False, with nothing changed, for a bad one.
+    bool OverideMasterData(std::string_view jData);
+
+    /// An orderly quit saves once for as long as `scope`, something of the main scene, exists.
+    void SaveOnQuitWhile(Ref<Object> scope) { _quitSaveScope = scope; }
+    /// Holds that save back while an offline reward is unclaimed, since its time stamp would forfeit the reward.
+    void HoldQuitSave(bool held) { _quitSaveHeld = held; }
+
+    /// The name under which an unreadable save was set aside at this start. It is given once, to tell the player.
+    std::optional<std::string> TakeSetAsideNotice();
+
+private:
+    void SetAsideUnreadableSave(std::string_view reason);
+
+    Ref<ServerTimeUpdated> _serverTime;
+    std::shared_ptr<fh::MasterData> _masterData;
+    /// Replaced data lives on, because the scene that was built on it may still refer to its records.
+    std::vector<std::shared_ptr<fh::MasterData>> _replacedData;
+    Ref<Object> _quitSaveScope;
+    bool _quitSaveHeld = false;
+    /// An unreadable file that could not be moved is still in the save's place, and must not be written over.
+    bool _unreadableSaveInPlace = false;
+    std::optional<std::string> _setAsideNotice;
+};
+
+} // namespace fh
