@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "game/battle/abilities/SkillData.h"
+
+namespace fh {
+
+class MeshRenderer;
+class ParticleSystem;
+
+/// What a combatant wears while an effect of one kind runs on it.
+struct EffectMark {
+    static void Describe(Type<EffectMark>& type);
+
+    eAbilityEffect _effect = eAbilityEffect::BUFF_ATK;
+    Ref<GameObject> _template;
+    /// Made when first needed.
+    Ref<GameObject> instance;
+};
+
+/// Shows what happens to a combatant: a flash and sparks for each hit, and a mark for each running effect.
+class CombatFeedback : public Component {
+public:
+    static void Describe(Type<CombatFeedback>& type);
+
+    void ShowHit(bool isCrit);
+    void ShowEffect(eAbilityEffect effect, bool shown);
+    void HideEffects();
+
+private:
+    Ref<MeshRenderer> _model;
+    /// The middle of the body, scaled to its size.
+    Ref<Transform> _body;
+    Ref<ParticleSystem> _spark;
+    Ref<ParticleSystem> _critSpark;
+    /// Seconds between two sparks, so that a whole army's hits do not hide their target.
+    float _sparkInterval = 0.1f;
+    std::vector<EffectMark> _marks;
+    double _nextSpark = 0;
+};
+
+} // namespace fh
