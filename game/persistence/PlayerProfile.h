@@ -37,7 +37,8 @@ public:
     std::optional<std::string> TakeSetAsideNotice();
 
 private:
-    void SetAsideUnreadableSave(std::string_view reason);
+    void Adopt(std::shared_ptr<fh::MasterData> data);
+    bool SetAsideUnreadableSave();
 
     Ref<ServerTimeUpdated> _serverTime;
     std::shared_ptr<fh::MasterData> _masterData;
