@@ -9,6 +9,7 @@
 namespace fh {
 
 class GameObject;
+class Transform;
 
 /// Brings the one pointer and the keyboard to the interface. The topmost graphic under the pointer takes the event,
 /// and blocks whatever lies beneath it. Positions are screen pixels from the lower-left corner.
@@ -30,6 +31,8 @@ const Cell<bool>& Enabled();
 
 Vec2 PointerPosition();
 bool IsPointerDown();
+/// A screen point in the space of an interface object.
+Vec2 ToLocal(const Transform& space, Vec2 position);
 
 /// The objects whose graphics take presses at `position`, topmost first.
 std::vector<Ref<GameObject>> RaycastAll(Vec2 position);

@@ -18,7 +18,7 @@ constexpr std::string_view EnumNames(KeyboardType) {
     return "Default NumberPad DecimalPad EmailAddress Url";
 }
 
-/// One line of text that the player edits. It is shown as typed, never as markup.
+/// One line of text that the player edits at its end. It is shown as typed, never as markup.
 class InputField : public Selectable, public ITextHandler {
 public:
     static void Describe(Type<InputField>& type);
@@ -52,7 +52,6 @@ public:
 
 private:
     bool Accepts(std::string_view character) const;
-    void Replace(std::size_t from, std::size_t to, std::string_view with);
     void ShowText();
 
     std::string _text;
@@ -63,8 +62,8 @@ private:
     Ref<Label> _label;
     Ref<GameObject> _placeholder;
     Ref<GameObject> _whenFocused;
-    /// A byte offset, always between characters.
-    std::size_t _caret = 0;
+    /// A child of the label, kept at the end of the text.
+    Ref<RectTransform> _caret;
     bool _focused = false;
 };
 

@@ -4,6 +4,8 @@
 
 namespace fh {
 
+class Label;
+
 /// Where a group puts its children when they do not fill it.
 enum class ChildAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 constexpr std::string_view EnumNames(ChildAlignment) {
@@ -165,8 +167,13 @@ public:
     /// It never grows wider than this, so that a label shrinks or wraps instead; 0 for no limit.
     float maxWidth = 0;
 
+    void OnEnable() override;
+
 private:
     bool Fit() override;
+
+    Ref<LayoutGroup> _group;
+    Ref<Label> _label;
 };
 
 } // namespace fh

@@ -44,7 +44,7 @@ public:
     virtual bool OnWheel(float /*notches*/) { return false; }
 };
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+enum class EditKey { Backspace, Enter };
 
 /// For the component that has the keyboard.
 class ITextHandler {

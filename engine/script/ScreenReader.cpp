@@ -1,0 +1,190 @@
+#include "engine/script/ScreenReader.h"
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
+
+namespace fh {
+
+namespace {
+
+constexpr float kFaintest = 0.02f;
+constexpr float kSolid = 0.99f;
+
+bool IsSolid(const VisibleGraphic& entry) {
+    const auto* image = dynamic_cast<const Image*>(entry.graphic);
+    if (!image || image->GetSprite() || image->GetFillMethod() != FillMethod::None)
+        return false;
+    return entry.alpha * image->GetAlpha() * std::min(image->face.a, image->faceBottom.value_or(Color{}).a) > kSolid;
+}
+
+bool HasPathEnding(const GameObject& object, std::string_view ending) {
+    const std::string& name = object.GetName();
+    if (ending == name)
+        return true;
+    const Ref<Transform> parent = object.GetTransform().GetParent();
+    if (!parent || !ending.ends_with(name))
+        return false;
+    ending.remove_suffix(name.size());
+    return ending.ends_with('/') && HasPathEnding(parent->GetObject(), ending.substr(0, ending.size() - 1));
+}
+
+void CollectByPath(const std::vector<Transform*>& branches, std::string_view ending,
+                   std::vector<Ref<GameObject>>& found) {
+    for (const Transform* branch : branches) {
+        if (!branch->IsActiveSelf())
+            continue;
+        if (HasPathEnding(branch->GetObject(), ending))
+            found.emplace_back(&branch->GetObject());
+        CollectByPath(branch->Children(), ending, found);
+    }
+}
+
+Rect ToScreen(const Rect& canvasRect) {
+    return {Screen::FromCanvas(canvasRect.min), Screen::FromCanvas(canvasRect.max)};
+}
+
+} // namespace
+
+ScreenReader::ScreenReader() : _graphics(CanvasWalk::OnScreen()) {
+    const Rect canvas{Vec2(0), Screen::CanvasSize()};
+    for (const VisibleGraphic& entry : _graphics) {
+        if (IsSolid(entry))
+            _solid.push_back(_areas.size());
+        _areas.push_back(
+            entry.graphic->GetRectTransform().GetWorldRect().Intersection(entry.clip).Intersection(canvas));
+    }
+}
+
+std::vector<Ref<GameObject>> ScreenReader::Matches(std::string_view target) const {
+    std::vector<Ref<GameObject>> found;
+    if (target.size() < 2 || !target.starts_with('"') || !target.ends_with('"')) {
+        CollectByPath(GameObject::Roots(), target, found);
+        return found;
+    }
+    const std::string_view wanted = target.substr(1, target.size() - 2);
+    std::ptrdiff_t exactCount = 0;
+    for (const VisibleGraphic& entry : _graphics) {
+        const auto* label = dynamic_cast<const Label*>(entry.graphic);
+        if (!label)
+            continue;
+        const std::string text = label->GetPlainText();
+        if (text.find(wanted) != std::string::npos)
+            found.emplace(text == wanted ? found.begin() + exactCount++ : found.end(), &label->GetObject());
+    }
+    return found;
+}
+
+Ref<GameObject> ScreenReader::FindVisible(std::string_view target) const {
+    for (const Ref<GameObject>& object : Matches(target)) {
+        if (IsVisible(*object))
+            return object;
+    }
+    return nullptr;
+}
+
+bool ScreenReader::IsVisible(const GameObject& object) const {
+    if (!object.GetTransform().AsRect())
+        return object.IsActiveInHierarchy();
+    for (std::size_t index = 0; index < _graphics.size(); ++index) {
+        if (IsWithin(index, object) && Shows(index))
+            return true;
+    }
+    return false;
+}
+
+std::string ScreenReader::Obstacle(const GameObject& object) const {
+    if (!object.GetTransform().AsRect())
+        return "it is no part of the interface";
+    const Vec2 centre = object.GetRectTransform().GetWorldRect().Center();
+    const std::optional<std::size_t> hit = TopmostHit(centre);
+    if (hit && IsWithin(*hit, object) && _graphics[*hit].alpha > kFaintest)
+        return {};
+
+    // A label, say, which lets the press through to its button or to what is behind it.
+    std::optional<std::size_t> own;
+    for (std::size_t index = 0; index < _graphics.size(); ++index) {
+        if (IsWithin(index, object) && _graphics[index].alpha > kFaintest && _areas[index].Contains(centre))
+            own = index;
+    }
+    if (!own)
+        return "it is hidden";
+    const Ref<GameObject> control = EventSystem::PressTarget(&object.GetTransform().GetObject());
+    const Ref<GameObject> taker = TakerAt(centre);
+    if (control ? EventSystem::PressTarget(taker) == control : !hit || *hit < *own)
+        return {};
+    return hit && *hit > *own ? "it is covered by " + taker->GetPath() : "it takes no presses";
+}
+
+bool ScreenReader::IsTappable(const GameObject& object) const {
+    if (!EventSystem::Enabled().Value() || !Obstacle(object).empty())
+        return false;
+    const Ref<GameObject> control =
+        EventSystem::PressTarget(TakerAt(object.GetRectTransform().GetWorldRect().Center()));
+    if (!control)
+        return false;
+    const Ref<Selectable> selectable = control->GetComponent<Selectable>();
+    return !selectable || selectable->CanInteract();
+}
+
+std::string ScreenReader::TextOf(const GameObject& object) {
+    std::string joined;
+    for (const Ref<Label>& label : object.GetComponentsInChildren<Label>()) {
+        const std::string text = label->GetPlainText();
+        joined += joined.empty() || text.empty() ? text : " " + text;
+    }
+    return joined;
+}
+
+Vec2 ScreenReader::CenterOf(const GameObject& object) {
+    return Screen::FromCanvas(object.GetRectTransform().GetWorldRect().Center());
+}
+
+std::vector<ScreenElement> ScreenReader::Elements() const {
+    std::vector<ScreenElement> elements;
+    std::unordered_set<const GameObject*> listed;
+    for (std::size_t index = 0; index < _graphics.size(); ++index) {
+        if (!Shows(index))
+            continue;
+        GameObject& object = _graphics[index].graphic->GetObject();
+        const Ref<GameObject> control = EventSystem::PressTarget(&object);
+        if (control && listed.insert(control.Get()).second) {
+            const Rect rect = ToScreen(control->GetRectTransform().GetWorldRect());
+            const bool reached = EventSystem::PressTarget(TakerAt(Screen::ToCanvas(rect.Center()))) == control;
+            elements.push_back({control, TextOf(*control), rect, reached && IsTappable(*control)});
+        }
+        const auto* label = dynamic_cast<const Label*>(_graphics[index].graphic);
+        if (label && !label->GetText().empty() && listed.insert(&object).second)
+            elements.push_back({&object, label->GetPlainText(), ToScreen(object.GetRectTransform().GetWorldRect())});
+    }
+    return elements;
+}
+
+bool ScreenReader::Shows(std::size_t index) const {
+    const Rect& area = _areas[index];
+    if (area.IsEmpty() || _graphics[index].alpha * _graphics[index].graphic->GetAlpha() <= kFaintest)
+        return false;
+    return std::ranges::none_of(
+        _solid, [&](std::size_t cover) { return cover > index && area.Intersection(_areas[cover]) == area; });
+}
+
+bool ScreenReader::IsWithin(std::size_t index, const GameObject& object) const {
+    return _graphics[index].graphic->GetTransform().IsChildOf(object.GetTransform());
+}
+
+std::optional<std::size_t> ScreenReader::TopmostHit(Vec2 canvasPoint) const {
+    for (std::size_t index = _graphics.size(); index-- > 0;) {
+        if (_areas[index].Contains(canvasPoint) && _graphics[index].IsHit(canvasPoint))
+            return index;
+    }
+    return std::nullopt;
+}
+
+Ref<GameObject> ScreenReader::TakerAt(Vec2 canvasPoint) const {
+    const std::optional<std::size_t> hit = TopmostHit(canvasPoint);
+    return hit ? &_graphics[*hit].graphic->GetObject() : nullptr;
+}
+
+} // namespace fh

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasWalk.h"
+
+#include <string>
+#include <vector>
+
+namespace fh {
+
+/// A label or a control that is on show.
+struct ScreenElement {
+    Ref<GameObject> object;
+    /// Without markup; a control has the texts of its labels.
+    std::string text;
+    /// In screen pixels from the lower-left corner.
+    Rect rect;
+    /// Whether it is a control that a tap at its centre would work.
+    bool tappable = false;
+};
+
+/// Reads the interface as a player sees it at one moment; make a new one after anything has changed.
+///
+/// A target is an object's name, the end of its path ("Shop/Close"), or a text in double quotes that a label contains.
+class ScreenReader {
+public:
+    ScreenReader();
+
+    /// The active objects that `target` names, in tree order. Labels that read exactly the text come first.
+    std::vector<Ref<GameObject>> Matches(std::string_view target) const;
+    /// The first of them that is visible, or none.
+    Ref<GameObject> FindVisible(std::string_view target) const;
+
+    /// Whether any of it is on the screen, not faded out and not behind something solid. A dimmed object is visible,
+    /// and so is any active object of the world.
+    bool IsVisible(const GameObject& object) const;
+    /// Why a press at its centre would not reach it; empty when it would.
+    std::string Obstacle(const GameObject& object) const;
+    /// Whether a press at its centre reaches a control that is interactable.
+    bool IsTappable(const GameObject& object) const;
+
+    /// The texts of the labels on and below `object`, joined by blanks.
+    static std::string TextOf(const GameObject& object);
+    /// As a screen point.
+    static Vec2 CenterOf(const GameObject& object);
+
+    /// Back to front.
+    std::vector<ScreenElement> Elements() const;
+
+private:
+    bool Shows(std::size_t index) const;
+    bool IsWithin(std::size_t index, const GameObject& object) const;
+    std::optional<std::size_t> TopmostHit(Vec2 canvasPoint) const;
+    Ref<GameObject> TakerAt(Vec2 canvasPoint) const;
+
+    std::vector<VisibleGraphic> _graphics;
+    /// The part of each graphic that masks and the screen's edges leave, in canvas units.
+    std::vector<Rect> _areas;
+    /// The graphics that hide whatever is behind them.
+    std::vector<std::size_t> _solid;
+};
+
+} // namespace fh
