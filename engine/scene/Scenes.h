@@ -43,6 +43,7 @@ public:
 
     /// For the frame loop.
     static void AdvanceLoads();
+    static void DestroyEverything();
 
 private:
     static void Activate(SceneLoad& load);

@@ -16,6 +16,9 @@ namespace Templates {
 /// The `<Object>` or `<Scene>` with its widgets, parameters and repeats worked in.
 Markup Expand(const Markup& source);
 
+/// The copies that an element's `repeat` asks for, or just the element.
+std::vector<Markup> Repeated(Markup element);
+
 /// Builds the trees of an expanded `<Object>` or `<Scene>`, asleep and outside the scene.
 std::vector<std::unique_ptr<GameObject>> Build(const Markup& expanded, bool asTemplate);
 

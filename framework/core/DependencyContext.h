@@ -79,7 +79,8 @@ public:
         return static_cast<bool>(service);
     }
 
-    std::vector<std::type_index> GetMissingDependencies(const ZORBehaviour& waitingBehaviour) const;
+    /// The names of the classes that the behaviour still waits for. Throws `std::out_of_range` if it is not waiting.
+    std::vector<std::string> GetMissingDependencies(const ZORBehaviour& waitingBehaviour) const;
     std::vector<Ref<ZORBehaviour>> WaitingBehaviours() const;
     void CheckCyclicDependencies(const ZORBehaviour& requestor, const DependencyMembers& requests) const;
 

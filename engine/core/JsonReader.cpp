@@ -1,0 +1,333 @@
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace fh {
+namespace {
+
+constexpr int kDeepestNesting = 64;
+constexpr std::int64_t kLargestStoredExponent = 1'000'000'000'000'000;
+
+template <class T>
+T& As(void* value) {
+    return *static_cast<T*>(value);
+}
+
+[[noreturn]] void Mismatch(const Json& json, std::string_view expected) {
+    constexpr std::size_t kLongestQuote = 60;
+    const std::string found = json.dump(-1, ' ', true, Json::error_handler_t::replace);
+    throw DataError(fmt::format("expected {}, found {}", expected, found.substr(0, kLongestQuote)));
+}
+
+/// Runs `read` and, should it fail, adds `step` to the front of the failure's path.
+template <class Step, class Read>
+void Within(const Step& step, Read read) {
+    try {
+        read();
+    } catch (const DataError& error) {
+        throw DataError(error.problem, fmt::format("{}{}{}", step, error.path.empty() ? "" : "/", error.path));
+    }
+}
+
+/// Fills described values from JSON, by the rules for stored documents or those for content.
+class Reader {
+public:
+    Reader(bool authored, ReferenceResolver* resolver) : _authored(authored), _resolver(resolver) {}
+
+    void Read(const Json& json, const Codec& codec, void* value) {
+        switch (codec.kind) {
+        case ValueKind::Bool:
+            As<bool>(value) = ReadBool(json);
+            break;
+        case ValueKind::Int:
+            As<int>(value) = ReadInteger<int>(json);
+            break;
+        case ValueKind::Int64:
+            As<std::int64_t>(value) = ReadInteger<std::int64_t>(json);
+            break;
+        case ValueKind::UInt64:
+            As<std::uint64_t>(value) = ReadInteger<std::uint64_t>(json);
+            break;
+        case ValueKind::Float:
+            As<float>(value) = ReadFloat(json);
+            break;
+        case ValueKind::Double:
+            As<double>(value) = ReadNumber(json);
+            break;
+        case ValueKind::String:
+            As<std::string>(value) = ReadText(json);
+            break;
+        case ValueKind::Vec2:
+            As<Vec2>(value) = ReadVector<Vec2>(json);
+            break;
+        case ValueKind::Vec3:
+            As<Vec3>(value) = ReadVector<Vec3>(json);
+            break;
+        case ValueKind::Vec4:
+            As<Vec4>(value) = ReadVector<Vec4>(json);
+            break;
+        case ValueKind::Color:
+            As<Color>(value) = Parsed(json, Color::Parse, "a colour");
+            break;
+        case ValueKind::Big:
+            As<BigDouble>(value) = ReadBig(json);
+            break;
+        case ValueKind::Date:
+            As<DateTime>(value) = Parsed(json, DateTime::Parse, "a date");
+            break;
+        case ValueKind::Call:
+            As<MethodCall>(value) = Resolver().ResolveCall(ReadText(json));
+            break;
+        case ValueKind::Enum:
+            ReadEnum(json, static_cast<const EnumCodec&>(codec), value);
+            break;
+        case ValueKind::Reference:
+            ReadReference(json, static_cast<const ReferenceCodec&>(codec), value);
+            break;
+        case ValueKind::Record:
+            ReadRecord(json, static_cast<const RecordCodec&>(codec).Table(), value);
+            break;
+        case ValueKind::List:
+            ReadList(json, static_cast<const ListCodec&>(codec), value);
+            break;
+        case ValueKind::Map:
+            ReadMap(json, static_cast<const MapCodec&>(codec), value);
+            break;
+        case ValueKind::Nullable:
+        case ValueKind::Cell:
+            ReadHeld(json, static_cast<const HolderCodec&>(codec), value);
+            break;
+        case ValueKind::Opaque:
+            throw DataError(fmt::format("a {} cannot be read", TypeInfo::NameOf(codec.type)));
+        }
+    }
+
+    void ReadRecord(const Json& json, const TypeInfo& type, void* record) {
+        if (!json.is_object())
+            Mismatch(json, "a record");
+        for (auto entry = json.begin(); entry != json.end(); ++entry) {
+            Within(entry.key(), [&] {
+                const FieldInfo* field = type.FindField(entry.key());
+                if (field && !field->injected)
+                    Read(*entry, *field->codec, field->In(type.Upcast(record, *field->declaringType)));
+                else if (_authored)
+                    throw DataError(fmt::format("{} has no such field", TypeInfo::NameOf(type.cppType)));
+            });
+        }
+    }
+
+private:
+    bool IsAuthoredText(const Json& json) const { return _authored && json.is_string(); }
+
+    ReferenceResolver& Resolver() const {
+        if (!_resolver)
+            throw DataError("nothing can be referred to here");
+        return *_resolver;
+    }
+
+    static const std::string& ReadText(const Json& json) {
+        if (!json.is_string())
+            Mismatch(json, "a text");
+        return json.get_ref<const std::string&>();
+    }
+
+    template <class T>
+    static T Parsed(const Json& json, std::optional<T> (*parse)(std::string_view), std::string_view expected) {
+        const std::optional<T> value = parse(ReadText(json));
+        if (!value)
+            Mismatch(json, expected);
+        return *value;
+    }
+
+    bool ReadBool(const Json& json) const {
+        if (IsAuthoredText(json) && (json == "true" || json == "false"))
+            return json == "true";
+        if (!json.is_boolean())
+            Mismatch(json, "true or false");
+        return json.get<bool>();
+    }
+
+    double ReadNumber(const Json& json) const {
+        if (IsAuthoredText(json))
+            return Parsed(json, Text::ParseNumber, "a number");
+        if (!json.is_number())
+            Mismatch(json, "a number");
+        return json.get<double>();
+    }
+
+    float ReadFloat(const Json& json) const {
+        const double number = ReadNumber(json);
+        if (std::abs(number) > std::numeric_limits<float>::max())
+            Mismatch(json, "a smaller number");
+        return static_cast<float>(number);
+    }
+
+    template <class Integer>
+    Integer ReadInteger(const Json& json) const {
+        if (json.is_number_unsigned() && std::in_range<Integer>(json.get<std::uint64_t>()))
+            return json.get<Integer>();
+        if (json.type() == Json::value_t::number_integer && std::in_range<Integer>(json.get<std::int64_t>()))
+            return json.get<Integer>();
+        if (_authored) {
+            const double number = ReadNumber(json);
+            if (static_cast<double>(Saturate<Integer>(number)) == number)
+                return Saturate<Integer>(number);
+        }
+        Mismatch(json, "a whole number in range");
+    }
+
+    template <class Vector>
+    Vector ReadVector(const Json& json) const {
+        const Json parts = IsAuthoredText(json) ? Json(Text::Split(ReadText(json))) : json;
+        if (_authored && (parts.is_number() || (parts.is_array() && parts.size() == 1)))
+            return Vector(ReadFloat(parts.front()));
+        if (!parts.is_array() || std::ssize(parts) != Vector::length())
+            Mismatch(json, fmt::format("{} numbers", Vector::length()));
+        Vector vector;
+        for (int axis = 0; axis < Vector::length(); ++axis)
+            vector[axis] = ReadFloat(parts[static_cast<std::size_t>(axis)]);
+        return vector;
+    }
+
+    BigDouble ReadBig(const Json& json) const {
+        if (_authored && !json.is_object())
+            return json.is_string() ? Parsed(json, BigDouble::Parse, "a number") : BigDouble(ReadNumber(json));
+        if (!json.is_object())
+            Mismatch(json, "a big number");
+        BigDouble number;
+        if (json.contains("mantissa"))
+            number.mantissa = ReadNumber(json["mantissa"]);
+        if (json.contains("exponent"))
+            number.exponent = ReadInteger<std::int64_t>(json["exponent"]);
+        if (number.exponent > kLargestStoredExponent || number.exponent < -kLargestStoredExponent)
+            Mismatch(json, "a smaller exponent");
+        return number;
+    }
+
+    void ReadEnum(const Json& json, const EnumCodec& codec, void* value) const {
+        if (!IsAuthoredText(json))
+            return codec.Set(value, ReadInteger<int>(json));
+        const std::optional<int> number = codec.Table().ValueOf(ReadText(json));
+        if (!number)
+            Mismatch(json, fmt::format("a value of {}", TypeInfo::NameOf(codec.type)));
+        codec.Set(value, *number);
+    }
+
+    void ReadReference(const Json& json, const ReferenceCodec& codec, void* reference) const {
+        if (json.is_null() || ReadText(json).empty())
+            codec.Set(reference, nullptr);
+        else
+            Resolver().Resolve(ReadText(json), codec, reference);
+    }
+
+    Json SplitList(std::string_view text, const Codec& element) const {
+        const ValueKind kind = element.kind;
+        const bool hasBlanks = kind == ValueKind::Vec2 || kind == ValueKind::Vec3 || kind == ValueKind::Vec4;
+        Json entries = Json::array();
+        for (const std::string_view entry :
+             hasBlanks || text.find(',') != std::string_view::npos ? Text::Split(text, ",") : Text::Split(text)) {
+            for (const std::string& name :
+                 kind == ValueKind::Reference ? Resolver().Expand(entry) : std::vector{std::string(entry)})
+                entries.push_back(name);
+        }
+        return entries;
+    }
+
+    void ReadList(const Json& json, const ListCodec& codec, void* list) {
+        if (IsAuthoredText(json))
+            return ReadList(SplitList(ReadText(json), codec.Element()), codec, list);
+        if (!json.is_array() && !(_authored && json.is_object() && json.empty()))
+            Mismatch(json, "a list");
+        codec.Refill(list, json.size());
+        for (std::size_t index = 0; index < json.size(); ++index)
+            Within(index, [&] { Read(json[index], codec.Element(), codec.At(list, index)); });
+    }
+
+    void ReadMap(const Json& json, const MapCodec& codec, void* map) {
+        if (!json.is_object())
+            Mismatch(json, "a table");
+        const std::shared_ptr<void> key = codec.Key().Make();
+        for (auto entry = json.begin(); entry != json.end(); ++entry) {
+            Within(entry.key(), [&] {
+                Reader(true, nullptr).Read(entry.key(), codec.Key(), key.get());
+                Read(*entry, codec.Element(), codec.Renew(map, key.get()));
+            });
+        }
+    }
+
+    void ReadHeld(const Json& json, const HolderCodec& codec, void* holder) {
+        if (json.is_null())
+            return codec.Clear(holder);
+        const bool isWrapped = codec.kind == ValueKind::Cell && (!_authored || json.contains("Value"));
+        if (isWrapped && !json.is_object())
+            Mismatch(json, "a cell");
+        codec.Update(holder, [&](void* value) {
+            if (!isWrapped)
+                Read(json, codec.Element(), value);
+            else if (json.contains("Value"))
+                Read(json["Value"], codec.Element(), value);
+        });
+    }
+
+    bool _authored;
+    ReferenceResolver* _resolver;
+};
+
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char letter = text[index];
+        if (inText && letter == '\\')
+            ++index;
+        else if (letter == '"')
+            inText = !inText;
+        else if (!inText && (letter == '}' || letter == ']'))
+            --depth;
+        else if (!inText && (letter == '{' || letter == '[') && ++depth > kDeepestNesting)
+            throw DataError("the document is nested too deeply");
+    }
+}
+
+} // namespace
+
+DataError::DataError(std::string problem, std::string path)
+    : std::runtime_error(path.empty() ? problem : fmt::format("{}: {}", path, problem)), path(std::move(path)),
+      problem(std::move(problem)) {}
+
+namespace Serializer {
+
+Json Parse(std::string_view text) {
+    CheckNesting(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw DataError(error.what());
+    }
+}
+
+void ReadStored(const Json& json, const Codec& codec, void* value) {
+    Reader(false, nullptr).Read(json, codec, value);
+}
+
+void ReadStored(std::string_view text, const Codec& codec, void* value) {
+    Reader(false, nullptr).Read(Parse(text), codec, value);
+}
+
+void ReadAuthored(const Json& json, const Codec& codec, void* value, ReferenceResolver* resolver) {
+    Reader(true, resolver).Read(json, codec, value);
+}
+
+void ReadAuthored(const Json& json, Object& object, ReferenceResolver* resolver) {
+    Reader(true, resolver).ReadRecord(json, TypeInfo::Of(object), dynamic_cast<void*>(&object));
+}
+
+void ReadAuthoredText(std::string_view text, const Codec& codec, void* value) {
+    Reader(true, nullptr).Read(Json(text), codec, value);
+}
+
+} // namespace Serializer
+} // namespace fh
