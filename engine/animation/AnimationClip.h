@@ -49,7 +49,8 @@ struct AnimationEvent {
 /// A keyframed movement of named objects. docs/content.md describes the format.
 class AnimationClip : public Asset {
 public:
-    explicit AnimationClip(const Markup& source);
+    /// From its element and those it extends, the most basic first.
+    explicit AnimationClip(const std::vector<const Markup*>& lineage);
 
     float length = 1;
     bool loop = false;

@@ -55,7 +55,8 @@ public:
         std::vector<Transition> transitions;
     };
 
-    explicit AnimatorController(const Markup& source);
+    /// From its element and those it extends, the most basic first.
+    explicit AnimatorController(const std::vector<const Markup*>& lineage);
 
     std::optional<int> FindParameter(AnimatorId id) const;
     std::optional<int> FindState(std::string_view name) const;

@@ -35,7 +35,7 @@ private:
 
     Bone& BoneNamed(Transform& root, const std::string& name);
     static void NoteRest(Bone& bone, unsigned channels);
-    static void Show(Bone& bone, const PoseOffset& offset, bool active);
+    static void Show(Bone& bone, unsigned channels, const PoseOffset& offset, bool active);
 
     std::vector<Bone> _bones;
 };
