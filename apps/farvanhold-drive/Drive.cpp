@@ -1,0 +1,206 @@
+#include "apps/farvanhold-drive/Drive.h"
+
+#include "apps/farvanhold-drive/ScriptLine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/script/ScreenReader.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Screen.h"
+#include "game/persistence/PlayerProfile.h"
+#include "platform/window/Window.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace fh {
+
+namespace {
+
+constexpr float kMonkeyLongestPause = 0.5f;
+/// Game seconds with nothing to tap after which the game counts as stuck.
+constexpr double kMonkeyPatience = 60;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ToThousandths(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+double Percentile99(std::vector<float> values) {
+    if (values.empty())
+        return 0;
+    const auto place = values.begin() + std::ssize(values) * 99 / 100;
+    std::ranges::nth_element(values, place);
+    return *place;
+}
+
+double ResidentMebibytes() {
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+bool IsVisible(std::string_view target) {
+    return static_cast<bool>(ScreenReader().FindVisible(target));
+}
+
+void RequireNoException() {
+    if (Log::ExceptionCount() > 0)
+        throw ScriptError("an exception reached the frame loop");
+}
+
+void Print(const Json& json) {
+    std::cout << json.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+} // namespace
+
+Drive::Drive(std::uint64_t seed) : _player([this] { StepFrame(); }), _random(seed) {}
+
+Drive::~Drive() = default;
+
+const std::vector<Drive::Command>& Drive::Commands() {
+    static const std::vector<Command> commands{
+        {"wait", "SECONDS", &Drive::Wait},         {"tap", "TARGET", &Drive::Tap},
+        {"hold", "TARGET SECONDS", &Drive::Hold},  {"drag", "TARGET DX DY", &Drive::Drag},
+        {"type", "TEXT", &Drive::TypeText},        {"expect", "TARGET", &Drive::Expect},
+        {"expect-no", "TARGET", &Drive::ExpectNo}, {"until", "TARGET SECONDS", &Drive::Until},
+        {"ui", "", &Drive::PrintInterface},        {"shot", "FILE.png", &Drive::Shoot},
+        {"clock", "HOURS", &Drive::MoveClock},     {"monkey", "TAPS", &Drive::Monkey},
+        {"stats", "", &Drive::PrintStats},         {"kill", "", &Drive::Kill},
+    };
+    return commands;
+}
+
+std::string Drive::Usage() {
+    std::string usage = "Commands, one a line:\n";
+    for (const Command& command : Commands())
+        usage += fmt::format("  {} {}\n", command.name, command.arguments);
+    return usage + "TARGET is an object's name, the end of its path, or \"text\" that a label contains.\n"
+                   "Distances and rectangles are pixels from the top left, as in a shot.";
+}
+
+void Drive::Run(std::istream& script, const std::string& scriptName) {
+    std::string text;
+    for (int number = 1; !FrameLoop::IsQuitRequested() && std::getline(script, text); ++number) {
+        try {
+            Execute(ScriptLine(text));
+            RequireNoException();
+        } catch (const std::exception& error) {
+            throw ScriptError(fmt::format("{}:{}: {}: {}", scriptName, number, Text::Trim(text), error.what()));
+        }
+    }
+}
+
+void Drive::Execute(const ScriptLine& line) {
+    if (line.IsEmpty())
+        return;
+    const auto command = std::ranges::find(Commands(), line.Command(), &Command::name);
+    if (command == Commands().end())
+        throw ScriptError("there is no such command");
+    if (line.ArgumentCount() != Text::Split(command->arguments).size())
+        throw ScriptError(fmt::format("write it as: {} {}", command->name, command->arguments));
+    LayoutController::UpdateAll();
+    (this->*command->run)(line);
+}
+
+void Drive::StepFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    FrameLoop::Step(1.0f / ScriptedPlayer::kFramesPerSecond);
+    _frameMilliseconds.push_back(static_cast<float>(SecondsSince(start) * 1000));
+    RequireNoException();
+}
+
+void Drive::Wait(const ScriptLine& line) {
+    _player.Wait(line.Number(0));
+}
+
+void Drive::Tap(const ScriptLine& line) {
+    _player.Tap(line.Target(0));
+}
+
+void Drive::Hold(const ScriptLine& line) {
+    _player.Hold(line.Target(0), line.Number(1));
+}
+
+void Drive::Drag(const ScriptLine& line) {
+    _player.Drag(line.Target(0), Vec2(line.Number(1), -line.Number(2)));
+}
+
+void Drive::TypeText(const ScriptLine& line) {
+    _player.Type(line.Text(0));
+}
+
+void Drive::Expect(const ScriptLine& line) {
+    if (!IsVisible(line.Target(0)))
+        throw ScriptError("it is not visible");
+}
+
+void Drive::ExpectNo(const ScriptLine& line) {
+    if (const Ref<GameObject> found = ScreenReader().FindVisible(line.Target(0)))
+        throw ScriptError(found->GetPath() + " is visible");
+}
+
+void Drive::Until(const ScriptLine& line) {
+    if (!_player.WaitUntil([&] { return IsVisible(line.Target(0)); }, line.Number(1)))
+        throw ScriptError("it did not become visible in time");
+}
+
+void Drive::PrintInterface(const ScriptLine&) {
+    Json list = Json::array();
+    for (const ScreenElement& element : ScreenReader().Elements()) {
+        const Rect& rect = element.rect;
+        const Vec4 box = glm::round(Vec4(rect.min.x, static_cast<float>(Screen::Height()) - rect.max.y, rect.Size()));
+        list.push_back({{"path", element.object->GetPath()},
+                        {"text", element.text},
+                        {"rect", {Saturate(box.x), Saturate(box.y), Saturate(box.z), Saturate(box.w)}},
+                        {"tappable", element.tappable}});
+    }
+    Print(list);
+}
+
+void Drive::Shoot(const ScriptLine& line) {
+    if (!_window)
+        _window = std::make_unique<Window>(Window::Mode::Offscreen);
+    _window->GetRenderer().SaveShot(line.Text(0));
+}
+
+void Drive::MoveClock(const ScriptLine& line) {
+    WallClock::Set(WallClock::Now() + TimeSpan::FromHours(line.Number(0)));
+}
+
+void Drive::Monkey(const ScriptLine& line) {
+    for (int taps = Saturate(line.Number(0)); taps > 0 && !FrameLoop::IsQuitRequested(); --taps) {
+        if (!_player.WaitUntil([this] { return _player.TapAtRandom(_random); }, kMonkeyPatience))
+            throw ScriptError("nothing can be tapped any more");
+        _player.Wait(_random.Range(0.0f, kMonkeyLongestPause));
+    }
+}
+
+void Drive::PrintStats(const ScriptLine&) {
+    const double gameSeconds = static_cast<double>(_frameMilliseconds.size()) / ScriptedPlayer::kFramesPerSecond;
+    const Ref<PlayerProfile> profile = FindObjectOfType<PlayerProfile>();
+    const bool hasSave = profile && profile->DependenciesReadied();
+    Print({{"frames", _frameMilliseconds.size()},
+           {"speed", ToThousandths(gameSeconds / SecondsSince(_began))},
+           {"logic_p99_ms", ToThousandths(Percentile99(_frameMilliseconds))},
+           {"objects", GameObject::LiveCount()},
+           {"rss_mib", ToThousandths(ResidentMebibytes())},
+           // Counted from 1, as the player sees it.
+           {"stage", hasSave ? profile->MasterData().CurrentState().Value() + 1 : 0}});
+}
+
+void Drive::Kill(const ScriptLine&) {
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace fh

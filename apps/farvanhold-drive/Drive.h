@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/script/ScriptedPlayer.h"
+
+#include <chrono>
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+namespace fh {
+
+class ScriptLine;
+class Window;
+
+/// Runs the commands of a script against the loaded game.
+class Drive {
+public:
+    explicit Drive(std::uint64_t seed);
+    ~Drive();
+
+    /// The commands and their arguments, for `--help`.
+    static std::string Usage();
+
+    /// Runs to the script's end, or until the game asks to quit. Throws `ScriptError`, naming the line, at the first
+    /// command that fails or during which an exception reaches the frame loop.
+    void Run(std::istream& script, const std::string& scriptName);
+
+private:
+    struct Command {
+        std::string_view name;
+        /// One word for each argument.
+        std::string_view arguments;
+        void (Drive::*run)(const ScriptLine& line);
+    };
+
+    static const std::vector<Command>& Commands();
+
+    void Execute(const ScriptLine& line);
+    void StepFrame();
+
+    void Wait(const ScriptLine& line);
+    void Tap(const ScriptLine& line);
+    void Hold(const ScriptLine& line);
+    void Drag(const ScriptLine& line);
+    void TypeText(const ScriptLine& line);
+    void Expect(const ScriptLine& line);
+    void ExpectNo(const ScriptLine& line);
+    void Until(const ScriptLine& line);
+    void PrintInterface(const ScriptLine& line);
+    void Shoot(const ScriptLine& line);
+    void MoveClock(const ScriptLine& line);
+    void Monkey(const ScriptLine& line);
+    void PrintStats(const ScriptLine& line);
+    void Kill(const ScriptLine& line);
+
+    ScriptedPlayer _player;
+    /// Its own, so that the monkey's choices do not use up the game's luck.
+    Random _random;
+    /// Opened by the first shot.
+    std::unique_ptr<Window> _window;
+    std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
+    std::vector<float> _frameMilliseconds;
+};
+
+} // namespace fh
