@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/world/WorldBatch.h"
 
 #include <vector>
 
@@ -13,15 +14,14 @@ struct CameraRay {
     Vec3 direction = kForward;
 };
 
-/// Looks along its object's forward. Screen points are pixels from the lower-left corner.
+/// Looks along its object's forward. The main camera fills the screen; any other is seen through a `CameraView`.
+/// Screen points are pixels from the lower-left corner.
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
 
     /// The first enabled camera tagged "MainCamera", or none.
     static Ref<Camera> Main();
-    /// The enabled cameras, in drawing order.
-    static const std::vector<Camera*>& All();
 
     /// Its share of the screen, in fractions.
     Rect GetViewport() const { return _viewport; }
@@ -30,21 +30,22 @@ public:
     float GetNearClip() const { return _nearClip; }
     float GetFarClip() const { return _farClip; }
     void SetFarClip(float distance) { _farClip = distance; }
-    /// From the bottom of the picture to its top, in degrees.
+    /// From the left of the picture to its right, in degrees.
     float GetFieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    Color GetBackground() const { return _background; }
+    /// That of the `Lighting` it sees, or else its own.
+    Color GetBackground() const;
     void SetBackground(Color color) { _background = color; }
-    /// Such a camera is seen only through a `CameraView` of the interface.
-    bool IsOffscreen() const { return _offscreen; }
     bool Sees(int layer) const;
-    bool SeesAnything() const { return !_layers.empty(); }
+    bool SeesAnything() const { return !_layers.empty() && _farClip > _nearClip; }
 
     /// Moves the picture without moving the object, for shakes.
     void SetJolt(Vec3 offset) { _jolt = offset; }
 
     /// From the world to a space with x right, y up and z ahead.
     Mat4 View() const;
+    /// What it sees at a distance of 1.
+    Rect Window(float aspect) const;
     Mat4 Projection(float aspect) const;
     /// For the shape of its viewport.
     Mat4 ViewProjection() const;
@@ -52,20 +53,16 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     CameraRay ScreenPointToRay(Vec2 point) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    float _fieldOfView = 30;
+    float Aspect() const;
+
+    float _fieldOfView = 24;
     float _nearClip = 0.3f;
     float _farClip = 500;
     /// Where the point straight ahead appears, from -1 to 1 across the picture.
     Vec2 _lensShift{0};
     Color _background{0, 0, 0, 0};
     std::vector<int> _layers{0};
-    /// Higher ones draw later.
-    int _order = 0;
-    bool _offscreen = false;
     Rect _viewport{{0, 0}, {1, 1}};
     Vec3 _jolt{0};
 };
@@ -81,9 +78,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// What a face is multiplied by when it is turned to the light, and when it is turned away.
-    Color sun{1.0f, 0.98f, 0.92f};
-    Color shade{0.56f, 0.57f, 0.74f};
+    /// See `Sunlight`.
+    Color sun = Sunlight{}.sun;
+    Color shade = Sunlight{}.shade;
     /// Replaces the camera's unless it is transparent.
     Color background{0, 0, 0, 0};
 };

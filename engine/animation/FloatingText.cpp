@@ -1,0 +1,90 @@
+#include "engine/animation/FloatingText.h"
+
+#include "engine/animation/Ramp.h"
+#include "engine/core/Reset.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace fh {
+namespace {
+
+std::vector<FloatingText*> presets;
+const OnReset kReset([] { presets.clear(); });
+const RegisterType<FloatingText, Component> kFloatingText("FloatingText");
+
+} // namespace
+
+void FloatingText::Describe(Type<FloatingText>& type) {
+    type.Field("_preset", &FloatingText::_preset);
+    type.Field("_duration", &FloatingText::_duration);
+    type.Field("_limit", &FloatingText::_limit);
+    type.Field("_fontSize", &FloatingText::_fontSize);
+    type.Field("_rise", &FloatingText::_rise);
+    type.Field("_drift", &FloatingText::_drift);
+    type.Field("_outline", &FloatingText::_outline);
+    type.Field("_outlineColor", &FloatingText::_outlineColor);
+    type.Field("_scales", &FloatingText::_scales);
+    type.Field("_opacities", &FloatingText::_opacities);
+}
+
+void FloatingText::Show(std::string_view preset, std::string text, Vec3 position, Color color, float extraSize) {
+    const auto found = std::ranges::find(presets, preset, &FloatingText::_preset);
+    if (found == presets.end())
+        return;
+    FloatingText& owner = **found;
+    const float drift = Random::Cosmetic().Range(-1.0f, 1.0f);
+    owner._entries.push_back({std::move(text), position, color, owner._fontSize + extraSize, drift, Time::Now()});
+    if (std::ssize(owner._entries) > owner._limit)
+        owner._entries.pop_front();
+}
+
+void FloatingText::PaintAll(Painter& painter) {
+    for (const FloatingText* preset : presets) {
+        for (const Entry& entry : preset->_entries)
+            preset->Paint(painter, entry);
+    }
+}
+
+std::vector<std::string> FloatingText::Texts() const {
+    std::vector<std::string> texts;
+    for (const Entry& entry : _entries) {
+        if (ShareOf(entry) < 1)
+            texts.push_back(entry.text);
+    }
+    return texts;
+}
+
+void FloatingText::OnEnable() {
+    presets.push_back(this);
+}
+
+void FloatingText::OnDisable() {
+    std::erase(presets, this);
+    _entries.clear();
+}
+
+float FloatingText::ShareOf(const Entry& entry) const {
+    return static_cast<float>(Time::Now() - entry.birth) / _duration;
+}
+
+void FloatingText::Paint(Painter& painter, const Entry& entry) const {
+    const float share = ShareOf(entry);
+    if (!(share < 1))
+        return;
+    if (!entry.layout) {
+        entry.layout = std::make_shared<TextLayout>(entry.text, false);
+        entry.layout->Wrap(TextLayout::kUnlimited);
+    }
+    const float travel = 1 - (1 - share) * (1 - share);
+    const float opacity = SampleRamp(_opacities, share, 1.0f);
+    painter.DrawText(Canvas::WorldToCanvas(entry.position) + Vec2(entry.drift * _drift, _rise) * travel, *entry.layout,
+                     {.fontSize = entry.fontSize,
+                      .color = entry.color.WithAlpha(entry.color.a * opacity),
+                      .outline = _outline,
+                      .outlineColor = _outlineColor.WithAlpha(_outlineColor.a * opacity * opacity),
+                      .scale = SampleRamp(_scales, share, 1.0f)});
+}
+
+} // namespace fh
