@@ -1,6 +1,7 @@
 #include "engine/scene/TreeBuilder.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Placement.h"
 #include "engine/scene/Templates.h"
@@ -21,7 +22,8 @@ void RejectLeftovers(const Markup& element) {
 
 void ReadFields(Markup element, Component& component, std::span<const std::unique_ptr<GameObject>> roots) {
     Templates::ApplyStyle(element);
-    if (const std::string table = element.Take("table"); !table.empty()) {
+    const std::string tables = element.Take("table");
+    for (const std::string_view table : Text::Split(tables)) {
         if (!Content::Exists(table))
             element.place.Fail(fmt::format("there is no table {}", table));
         Content::ReadTable(table, component);
