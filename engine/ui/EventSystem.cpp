@@ -58,9 +58,10 @@ void Send(Ref<GameObject> target, void (IPointerHandler::*message)(const Pointer
     if (!target)
         return;
     const PointerEvent event{state.position, press.start};
+    // One that was switched off while pressed must still learn that the press is over.
+    const bool ends = message == &IPointerHandler::OnPointerUp || message == &IPointerHandler::OnPointerExit;
     for (const Ref<IPointerHandler>& handler : target->GetComponents<IPointerHandler>()) {
-        // One that was switched off while pressed must still learn that the press is over.
-        if (IsRunning(handler) || (handler && message == &IPointerHandler::OnPointerUp))
+        if (IsRunning(handler) || (handler && ends))
             Guarded([&] { (*handler.*message)(event); });
     }
 }

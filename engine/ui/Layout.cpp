@@ -152,12 +152,15 @@ void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
     type.Field("horizontal", &ContentSizeFitter::horizontal);
     type.Field("vertical", &ContentSizeFitter::vertical);
     type.Field("maxWidth", &ContentSizeFitter::maxWidth);
+    type.Field("reserve", &ContentSizeFitter::reserve);
 }
 
 bool ContentSizeFitter::Fit() {
     RectTransform& rect = GetRectTransform();
     const Vec2 size = rect.GetSize();
-    const float widest = maxWidth > 0 ? maxWidth : std::numeric_limits<float>::max();
+    float widest = maxWidth > 0 ? maxWidth : std::numeric_limits<float>::max();
+    if (reserve > 0)
+        widest = std::clamp(rect.GetParent()->GetRectTransform().GetSize().x - reserve, 0.0f, widest);
     Vec2 wanted = size;
     if (_group) {
         if (!_group->IsEnabled())

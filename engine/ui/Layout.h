@@ -166,6 +166,8 @@ public:
     bool vertical = false;
     /// It never grows wider than this, so that a label shrinks or wraps instead; 0 for no limit.
     float maxWidth = 0;
+    /// Above 0, it also leaves this much of its parent's width free.
+    float reserve = 0;
 
     void OnEnable() override;
 
