@@ -1,0 +1,85 @@
+#include "platform/cloud/CloudConnection.h"
+
+#include "engine/core/Wait.h"
+#include "platform/cloud/server/CloudApi.h"
+#include "platform/cloud/server/CloudStore.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/BuildSettings.h"
+#include "platform/storage/Files.h"
+
+namespace fh {
+
+namespace {
+
+class InProcessConnection : public CloudConnection {
+public:
+    explicit InProcessConnection(std::filesystem::path file) : _store(std::make_shared<LazyStore>()) {
+        _store->file = std::move(file);
+    }
+
+    Task<Reply> Open() override {
+        return _queue.Send([store = _store] {
+            store->Opened();
+            return Reply{Status::kOk};
+        });
+    }
+
+    Task<Reply> Send(CloudProtocol::Request request) override {
+        return _queue.Send([store = _store, request] { return AnswerCloudRequest(store->Opened(), request); });
+    }
+
+private:
+    /// Opened on the queue's thread, since that touches the disk.
+    struct LazyStore {
+        CloudStore& Opened() { return store ? *store : store.emplace(file); }
+
+        std::filesystem::path file;
+        std::optional<CloudStore> store;
+    };
+
+    std::shared_ptr<LazyStore> _store;
+    RequestQueue _queue{RequestQueue::Destination::ThisProcess};
+};
+
+class HttpConnection : public CloudConnection {
+public:
+    explicit HttpConnection(std::string address) : _address(std::move(address)) {
+        if (_address.ends_with('/'))
+            _address.pop_back();
+    }
+
+    Task<Reply> Open() override {
+        co_await NextFrame();
+        co_return Reply{Status::kOk};
+    }
+
+    Task<Reply> Send(CloudProtocol::Request request) override {
+        const HttpRequest http{.address = fmt::format("{}{}{}", _address, CloudProtocol::kPathPrefix, request.operation),
+                               .json = std::move(request.body),
+                               .bearerToken = std::move(request.token),
+                               .trustedCertificates = Platform::Get<BuildSettings>().trustedCertificates};
+        return _queue.Send([http] { return http.Perform(); });
+    }
+
+private:
+    std::string _address;
+    RequestQueue _queue{RequestQueue::Destination::Network};
+};
+
+} // namespace
+
+std::shared_ptr<CloudConnection> CloudConnection::CreateDefault() {
+    const std::string location = Location();
+    if (HttpRequest::IsWebAddress(location))
+        return std::make_shared<HttpConnection>(location);
+    if (location.empty())
+        return std::make_shared<InProcessConnection>(Platform::Get<Files>().PathOf("cloud.db"));
+    return std::make_shared<InProcessConnection>(std::filesystem::absolute(location));
+}
+
+std::string CloudConnection::Location() {
+    const std::string& option = Platform::Options().cloud;
+    return option.empty() ? Platform::Get<BuildSettings>().cloudAddress : option;
+}
+
+} // namespace fh

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace fh {
+
+enum class SystemLanguage { Other, English, Vietnamese, Thai, Korean, Japanese, Indonesian };
+
+enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
+
+/// What the game can ask about the machine it runs on.
+class Device {
+public:
+    static std::shared_ptr<Device> CreateDefault();
+    virtual ~Device() = default;
+
+    SystemLanguage Language() const;
+    /// Looks at the network interfaces and contacts nobody. A headless run always has a local network.
+    virtual NetworkReachability Reachability() const;
+};
+
+} // namespace fh
