@@ -57,20 +57,27 @@ void Image::PaintWhole(Painter& painter, const Rect& rect) const {
 
 void Image::PaintStraightFill(Painter& painter, const Rect& rect) const {
     const int axis = _fillMethod == FillMethod::Horizontal ? 0 : 1;
+    const auto firstPart = [&](float length) {
+        Rect part = rect;
+        if (_fillReversed)
+            part.min[axis] = rect.max[axis] - length;
+        else
+            part.max[axis] = rect.min[axis] + length;
+        return part;
+    };
     const float length = rect.Size()[axis] * _fillAmount;
-    Rect filled = rect;
-    if (_fillReversed)
-        filled.min[axis] = rect.max[axis] - length;
-    else
-        filled.max[axis] = rect.min[axis] + length;
 
-    // A bar keeps its rounded ends; a picture is cut.
-    if (ShownBox())
-        return PaintWhole(painter, filled);
-    Vec2 along(0);
-    along[axis] = 1;
-    painter.SetCuts(std::array{HalfPlane{along, filled.min[axis]}, HalfPlane{-along, -filled.max[axis]}});
-    PaintWhole(painter, rect);
+    // A picture is cut. A bar is shortened, and cut only when too little is left for its rounded ends.
+    float drawnLength = rect.Size()[axis];
+    if (const BoxStyle* box = ShownBox())
+        drawnLength = std::max(length, std::min({2 * box->radius, rect.Size().x, rect.Size().y}));
+    if (drawnLength > length) {
+        const Rect filled = firstPart(length);
+        Vec2 along(0);
+        along[axis] = 1;
+        painter.SetCuts(std::array{HalfPlane{along, filled.min[axis]}, HalfPlane{-along, -filled.max[axis]}});
+    }
+    PaintWhole(painter, firstPart(drawnLength));
 }
 
 void Image::PaintRadialFill(Painter& painter, const Rect& rect) const {

@@ -36,6 +36,14 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+std::optional<EditKey> KeyOf(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_BACKSPACE)
+        return EditKey::Backspace;
+    if (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER)
+        return EditKey::Enter;
+    return std::nullopt;
+}
+
 std::optional<Kind> KindOf(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -68,11 +76,7 @@ std::optional<Kind> KindOf(const SDL_Event& event) {
     case SDL_TEXTINPUT:
         return Kind::Text;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_BACKSPACE)
-            return Kind::Backspace;
-        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
-            return Kind::Enter;
-        return std::nullopt;
+        return KeyOf(event.key) ? std::optional(Kind::Key) : std::nullopt;
     case SDL_WINDOWEVENT:
         return KindOf(event.window);
     case SDL_QUIT:
@@ -109,15 +113,8 @@ std::vector<WindowEvent> Window::Poll(double waitSeconds) {
     std::vector<WindowEvent> events;
     SDL_Event event;
     for (int more = SDL_WaitEventTimeout(&event, Saturate(waitSeconds * 1000)); more; more = SDL_PollEvent(&event)) {
-        const std::optional<Kind> kind = KindOf(event);
-        if (!kind)
-            continue;
-        if (kind == Kind::PointerMove)
-            _pointer = ToScreenPoint(event.motion.x, event.motion.y);
-        else if (kind == Kind::PointerDown || kind == Kind::PointerUp)
-            _pointer = ToScreenPoint(event.button.x, event.button.y);
-        events.push_back({*kind, _pointer, kind == Kind::Wheel ? event.wheel.preciseY : 0,
-                          kind == Kind::Text ? event.text.text : ""});
+        if (std::optional<WindowEvent> translated = Translate(event))
+            events.push_back(std::move(*translated));
     }
     UpdateScreenSize();
     return events;
@@ -139,6 +136,25 @@ void Window::SetIcon(std::string_view spriteAddress) {
 void Window::SetTextInput(bool on) {
     if (on != static_cast<bool>(SDL_IsTextInputActive()))
         (on ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
+std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
+    const std::optional<Kind> kind = KindOf(event);
+    if (!kind)
+        return std::nullopt;
+    WindowEvent translated{*kind};
+    if (kind == Kind::PointerMove)
+        _pointer = ToScreenPoint(event.motion.x, event.motion.y);
+    else if (kind == Kind::PointerDown || kind == Kind::PointerUp)
+        _pointer = ToScreenPoint(event.button.x, event.button.y);
+    else if (kind == Kind::Wheel)
+        translated.wheel = event.wheel.preciseY;
+    else if (kind == Kind::Text)
+        translated.text = event.text.text;
+    else if (kind == Kind::Key)
+        translated.key = KeyOf(event.key).value();
+    translated.position = _pointer;
+    return translated;
 }
 
 void Window::Open(Mode mode, const std::string& title) {

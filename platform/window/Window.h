@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+union SDL_Event;
 struct SDL_Window;
 
 namespace fh {
@@ -20,8 +22,7 @@ struct WindowEvent {
         PointerUp,
         Wheel,
         Text,
-        Backspace,
-        Enter,
+        Key,
         Minimized,
         Restored,
         FocusGained,
@@ -35,6 +36,7 @@ struct WindowEvent {
     /// Notches of the wheel, positive away from the player.
     float wheel = 0;
     std::string text;
+    EditKey key = EditKey::Enter;
 };
 
 /// The game's window with its GL context and renderer. End the game (`FrameLoop::Quit`) before the window goes, since
@@ -61,6 +63,7 @@ public:
     void SetTextInput(bool on);
 
 private:
+    std::optional<WindowEvent> Translate(const SDL_Event& event);
     void Open(Mode mode, const std::string& title);
     void Close();
     void UpdateScreenSize();

@@ -19,6 +19,7 @@ constexpr float kGlossShare = 0.4f;
 constexpr float kTallestGloss = 56;
 constexpr float kGlossFade = 0.45f;
 constexpr float kGlossInset = 5;
+constexpr float kGlossTuck = 0.75f;
 
 /// Larger corners are drawn at a multiple of the step and scaled, so that growing shapes do not flood the atlas.
 constexpr int kLargestExactCorner = 32;
@@ -88,7 +89,7 @@ void BatchPainter::DrawFace(const Rect& rect, float radius, const BoxStyle& styl
     Rect gloss = Inset(face, inset);
     gloss.min.y = gloss.max.y - std::min(gloss.Size().y * kGlossShare, kTallestGloss);
     // A gloss too low for the face's corners moves in from them.
-    const float tuck = std::max(radius - inset - gloss.Size().y / 2, 0.0f) / 2;
+    const float tuck = std::max(radius - inset - gloss.Size().y / 2, 0.0f) * kGlossTuck;
     gloss = {gloss.min + Vec2(tuck, 0), gloss.max - Vec2(tuck, 0)};
     const Color shine = Color{}.WithAlpha(style.gloss * color.a);
     DrawRounded(Snap(gloss), std::max(radius - inset, 0.0f), 0, shine.WithAlpha(shine.a * kGlossFade), shine);

@@ -75,7 +75,7 @@ private:
     std::array<Typeface, 5> _typefaces{{
         {"Quicksand:bold"},
         {"Loma:bold", 0x0e00, 0x0e7f},
-        {"NanumSquareRound:bold", 0xac00, 0xd7a3},
+        {"NanumGothic:bold", 0xac00, 0xd7a3},
         {"M PLUS 1:bold", 0, 0xffff},
         {"NanumGothic:bold", 0, 0xffff},
     }};

@@ -1,0 +1,93 @@
+#include "apps/farvanhold/MainLoop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/window/Window.h"
+
+#include <csignal>
+#include <thread>
+
+namespace fh {
+
+namespace {
+
+using Seconds = std::chrono::duration<float>;
+
+constexpr int kMinimizedFrameRate = 10;
+constexpr int kUsualFrameRate = 60;
+/// A slow frame is played in steps no longer than this, so that battles run the same on any machine.
+constexpr float kLongestStep = 0.05f;
+/// Of a longer stall, such as the computer's sleep, the rest is dropped.
+constexpr float kLongestCatchUp = 0.25f;
+
+volatile std::sig_atomic_t stopSignalled = 0;
+
+} // namespace
+
+void MainLoop::CatchStopSignals() {
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(number, [](int) { stopSignalled = 1; });
+}
+
+void MainLoop::Run() {
+    while (!stopSignalled && !FrameLoop::IsQuitRequested()) {
+        for (const WindowEvent& event : _window.Poll())
+            Handle(event);
+        Advance();
+        _window.SetTextInput(EventSystem::WantsText());
+        if (!_minimized)
+            Guarded([&] { _window.Present(); });
+        std::this_thread::sleep_until(_lastFrame + FrameLength());
+    }
+}
+
+void MainLoop::Handle(const WindowEvent& event) {
+    using enum WindowEvent::Kind;
+    switch (event.kind) {
+    case PointerMove:
+        return EventSystem::PointerMove(event.position);
+    case PointerDown:
+        return EventSystem::PointerDown(event.position);
+    case PointerUp:
+        return EventSystem::PointerUp(event.position);
+    case Wheel:
+        return EventSystem::Wheel(event.position, event.wheel);
+    case Text:
+        return EventSystem::TypeText(event.text);
+    case Key:
+        return EventSystem::PressKey(event.key);
+    case Minimized:
+        return SetMinimized(true);
+    case Restored:
+        return SetMinimized(false);
+    case FocusGained:
+        return FrameLoop::SetFocused(true);
+    case FocusLost:
+        EventSystem::PointerCancel();
+        return FrameLoop::SetFocused(false);
+    case Close:
+        return FrameLoop::RequestQuit();
+    }
+}
+
+void MainLoop::SetMinimized(bool minimized) {
+    if (std::exchange(_minimized, minimized) != minimized)
+        FrameLoop::SetPaused(minimized);
+}
+
+void MainLoop::Advance() {
+    const SteadyClock::time_point now = SteadyClock::now();
+    const float elapsed = std::min(Seconds(now - std::exchange(_lastFrame, now)).count(), kLongestCatchUp);
+    const int steps = std::max(1, Saturate(std::ceil(elapsed / kLongestStep)));
+    for (int step = 0; step < steps; ++step)
+        FrameLoop::Step(elapsed / static_cast<float>(steps));
+}
+
+MainLoop::SteadyClock::duration MainLoop::FrameLength() const {
+    const int wanted = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUsualFrameRate;
+    return SteadyClock::duration(std::chrono::seconds(1)) / (_minimized ? kMinimizedFrameRate : wanted);
+}
+
+} // namespace fh

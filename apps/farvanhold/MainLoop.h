@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+
+namespace fh {
+
+class Window;
+struct WindowEvent;
+
+/// Runs the game in a window in real time. While minimised the game goes on, undrawn and in longer steps.
+class MainLoop {
+public:
+    explicit MainLoop(Window& window) : _window(window) {}
+
+    /// From now on SIGTERM, SIGINT and SIGHUP end `Run` instead of the process.
+    static void CatchStopSignals();
+
+    /// Returns once the window is closed, the game asks to quit, or a stop signal arrives.
+    void Run();
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    void Handle(const WindowEvent& event);
+    void SetMinimized(bool minimized);
+    void Advance();
+    SteadyClock::duration FrameLength() const;
+
+    Window& _window;
+    SteadyClock::time_point _lastFrame = SteadyClock::now();
+    bool _minimized = false;
+};
+
+} // namespace fh

@@ -1,0 +1,46 @@
+#include "apps/farvanhold/MainLoop.h"
+#include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
+#include "platform/window/Window.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+/// Ends the game in good order however `Play` is left, and before its window goes.
+struct QuitOnExit {
+    ~QuitOnExit() { fh::FrameLoop::Quit(); }
+};
+
+void Play(const fh::PlatformOptions& options) {
+    fh::MainLoop::CatchStopSignals();
+    fh::Platform::SetUp(options);
+    fh::Window window(fh::Window::Mode::Shown, "Farvanhold");
+    const QuitOnExit quit;
+    fh::Guarded([&] { window.SetIcon("mainicon"); });
+    fh::Scenes::LoadNow("Loading");
+    fh::MainLoop(window).Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    fh::PlatformOptions options;
+    CLI::App app("Farvanhold, an idle battle game.", "farvanhold");
+    app.add_option("--data-dir", options.dataFolder, "Where the save is kept (default: $XDG_DATA_HOME/farvanhold)")
+        ->type_name("DIR");
+    app.add_option("--cloud", options.cloud, "The cloud store (default: a file in the data folder)")
+        ->type_name("FILE|URL");
+    app.set_version_flag("--version", "Farvanhold " FARVANHOLD_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "farvanhold: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
