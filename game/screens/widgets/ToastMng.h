@@ -14,6 +14,8 @@ public:
     void Show(std::string msg, Color c);
     void ShowPowerChanged(std::string msg, Color c);
 
+    bool DontDestroyOnLoad() const override { return false; }
+
 private:
     void PopIn(GameObject& root, float seconds);
 
