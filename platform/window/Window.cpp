@@ -30,10 +30,9 @@ int StartingHeight() {
     return std::clamp(desktop.h - kFrameHeight, kSmallestHeight, kPreferredHeight);
 }
 
-/// Without a display SDL falls back on drivers that show nothing, which is right only when they were asked for.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+/// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER can still ask for one.
+const char* DesktopDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 std::optional<EditKey> KeyOf(const SDL_KeyboardEvent& event) {
@@ -95,6 +94,8 @@ Window::Window(Mode mode, const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (mode == Mode::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
     try {
@@ -159,9 +160,6 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
 
 void Window::Open(Mode mode, const std::string& title) {
     const bool shown = mode == Mode::Shown;
-    if (shown && FellBackToNoDisplay())
-        throw std::runtime_error("no display to open a window on");
-
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

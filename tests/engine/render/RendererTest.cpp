@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
@@ -84,6 +85,21 @@ TEST_F(RendererTest, RevealsATextCharacterByCharacter) {
     label->SetMaxVisibleCharacters(1);
     Draw();
     EXPECT_NEAR(LitPixels(), whole / 4, whole / 16);
+}
+
+TEST_F(RendererTest, AWorldCanvasFacesTheCameraBetweenTheWorldAndTheScreen) {
+    Spawn(R"(<Object name="Eye" tag="MainCamera" position="0 0 -10"><Camera _background="#00f"/></Object>)");
+    Spawn(R"(<Object name="Fighter" position="1 1 0" rotation="0 90 0">
+        <Object name="Bar" size="100 20" scale="0.01"><Canvas renderMode="WorldSpace"/><Image color="#f00"/></Object>
+        </Object>)");
+    Spawn(R"(<Object name="C" anchor="fill"><Canvas/>
+        <Object name="Panel" anchor="fill-bottom" size="0 600"><Image color="#0f0"/></Object></Object>)");
+    Draw();
+    const Vec2 leftEnd = Canvas::WorldToCanvas({0.5f, 1, 0}) - Screen::CanvasSize() / 2.0f;
+    EXPECT_EQ(At(leftEnd.x + 10, leftEnd.y), "f00");
+    EXPECT_EQ(At(leftEnd.x - 10, leftEnd.y), "00f");
+    EXPECT_EQ(At(0, -355), "00f");
+    EXPECT_EQ(At(0, -365), "0f0");
 }
 
 TEST_F(RendererTest, GoesOnDrawingWhenTheAtlasOverflows) {
