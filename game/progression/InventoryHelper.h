@@ -100,6 +100,7 @@ private:
 
     void OnDependenciesReady() override;
 
+    RecordTask RequestRecord(const std::string& id, GameItemType type);
     RecordTask BuildRecord(std::string id, GameItemType type);
     std::unique_ptr<GeneralInventoryUIData> NewRecord(const std::string& id, GameItemType type) const;
     void BindProgress(GeneralInventoryUIData& record, const std::string& id) const;

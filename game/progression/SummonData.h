@@ -10,6 +10,7 @@ class GameQuestManager;
 class InventoryHelper;
 class PlayerProfile;
 class TroopDataMng;
+struct SummonTypeData;
 
 /// The weight of one rarity; the weights of a table need not add up to 100.
 struct RateByRarity {
@@ -70,7 +71,8 @@ private:
 
     SummonTroopResult Draw(int total, GameItemType type) const;
     void AdvanceLevel(int total, GameItemType type);
-    const TroopSummonData* RatesOf(GameItemType type) const;
+    const SummonTypeData* ProgressOf(GameItemType type) const;
+    const TroopSummonData* RatesAt(int level) const;
     std::string PickItem(GameItemType type, Rarity rarity) const;
     std::string FirstItemOf(GameItemType type) const;
 

@@ -66,6 +66,7 @@ private:
     QuestProgress* FindDailyProgress(int questID) const;
     void StartNewDay(int dayOfYear);
     void ResumeChain();
+    std::string TextKeyOf(QuestTriggerType type) const;
 
     std::vector<QuestConfig> _sequenceQuestConfig;
     std::vector<QuestConfig> _dailyQuestConfig;
@@ -77,6 +78,7 @@ private:
     Ref<AudioMng> _audio;
     /// Authored, not injected: the home hub is ready long after this service.
     Ref<HomeManager> _mainManager;
+    PlayerQuestData* _playerQuest = nullptr;
     bool isInit = false;
     int fromState = 0;
     int toState = 0;

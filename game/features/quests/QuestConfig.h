@@ -42,6 +42,12 @@ struct QuestConfig {
     std::string NextTutorialId;
 };
 
+void NumberByPosition(std::vector<QuestConfig>& quests);
+/// Makes each quest's single reward its `CompletedRewards`. A quest that has only the latter keeps them.
+void BuildRewards(std::vector<QuestConfig>& quests);
+/// A regular round of quests for each stage of a range: a starting point for authoring a longer chain.
+std::vector<QuestConfig> GenerateStageQuests(int fromStage, int toStage);
+
 /// The translation key of the quests that count one trigger.
 struct QuestTypeDesc {
     static void Describe(Type<QuestTypeDesc>& type);
