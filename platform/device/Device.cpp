@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 
 namespace fh {
@@ -48,6 +49,10 @@ NetworkReachability Device::Reachability() const {
         best = std::max(best, ReachabilityOf(*interface));
     freeifaddrs(interfaces);
     return best;
+}
+
+void Device::ReleaseFreeMemory() {
+    malloc_trim(0);
 }
 
 } // namespace fh

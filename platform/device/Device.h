@@ -17,6 +17,8 @@ public:
     SystemLanguage Language() const;
     /// Looks at the network interfaces and contacts nobody. A headless run always has a local network.
     virtual NetworkReachability Reachability() const;
+    /// Hands the memory that the process no longer uses back to the system.
+    virtual void ReleaseFreeMemory();
 };
 
 } // namespace fh

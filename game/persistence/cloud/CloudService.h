@@ -56,9 +56,11 @@ private:
     Task<bool> SignIn(const SignInKind* kind, bool isReloadGame);
     Task<bool> Authenticate(const SignInKind* kind);
     Task<bool> ResolveCloudCopy(const SignInKind* kind, bool isReloadGame);
+    /// Ties the local save to the account, and uploads it.
     void Link(const SignInKind& kind);
     void KeepLocalCopy();
     void TakeCloudCopy(bool isReloadGame);
+    Task<> Restart();
 
     Ref<PlayerProfile> _userData;
     std::shared_ptr<ICloudFunction> _cloudFunction;

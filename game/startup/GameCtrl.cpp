@@ -1,0 +1,170 @@
+#include "game/startup/GameCtrl.h"
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Localization.h"
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/persistence/cloud/CloudService.h"
+#include "game/screens/home/Tabs.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/BuildSettings.h"
+#include "platform/storage/Preferences.h"
+
+namespace fh {
+
+namespace {
+
+const RegisterType<GameCtrl, ZORBehaviour> kGameCtrl("GameCtrl");
+
+constexpr int kDetectionDelayMs = 700;
+constexpr int kFallbackDelayMs = 3500;
+
+std::optional<std::string> CountryCodeIn(std::string_view answer) {
+    GameCtrl::CountryResponse response;
+    try {
+        FromJson(answer, response);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+    Log::Info("------------Country code: {}", response.country_code.value_or(""));
+    return response.country_code;
+}
+
+} // namespace
+
+void GameCtrl::CountryResponse::Describe(Type<CountryResponse>& type) {
+    type.Field("country", &CountryResponse::country);
+    type.Field("country_code", &CountryResponse::country_code);
+}
+
+void GameCtrl::Describe(Type<GameCtrl>& type) {
+    type.Field("mLoadingSlider", &GameCtrl::mLoadingSlider);
+    type.Field("mLoadingText", &GameCtrl::mLoadingText);
+    type.Field("_enableLog", &GameCtrl::_enableLog);
+    type.Field("_mainSenceName", &GameCtrl::_mainSenceName);
+    type.Field("_selectlang", &GameCtrl::_selectlang);
+    type.Field("_loginPopup", &GameCtrl::_loginPopup);
+    type.Field("AllLang", &GameCtrl::AllLang);
+    type.Field("_supportLanguages", &GameCtrl::_supportLanguages);
+    type.Field("_selectedLang", &GameCtrl::_selectedLang);
+    type.Inject("_cloudeService", &GameCtrl::_cloudeService);
+}
+
+std::optional<std::string> GameCtrl::FromLanguageToCountry(SystemLanguage language) {
+    using enum SystemLanguage;
+    static const std::map<SystemLanguage, std::string> kCodes{
+        {English, "en"}, {Vietnamese, "vn"}, {Thai, "th"}, {Korean, "kr"}, {Japanese, "jp"}, {Indonesian, "id"}};
+    const auto found = kCodes.find(language);
+    return found == kCodes.end() ? std::nullopt : std::optional(found->second);
+}
+
+void GameCtrl::ZORAwake() {
+    Scenes::Keep(GetObject());
+}
+
+void GameCtrl::OnDependenciesReady() {
+    _loginPopup->SetActive(false);
+    _selectlang->SetActive(false);
+    Log::SetEnabled(_enableLog);
+    Log::Info("----------------OnDependenciesReady");
+
+    if (const std::string stored = Platform::Get<Preferences>().GetString(LanguageKey); !stored.empty()) {
+        Localization::SetLanguage(stored);
+        return DoInitGame();
+    }
+    for (const Ref<TabGeneralUI>& tab : AllLang)
+        tab->Subcribe(this, [this](const std::string& code) { OnCountryDetechted(code); });
+    DetechLang();
+    FakeCountry();
+}
+
+void GameCtrl::Validate(ContentCheck& check) const {
+    for (const Ref<TabGeneralUI>& tab : AllLang) {
+        check.Require(std::ranges::count(_supportLanguages, tab->TapID()) > 0,
+                      fmt::format("the language \"{}\" has a tab but is not supported", tab->TapID()));
+    }
+}
+
+void GameCtrl::OnCountryDetechted(const std::string& code) {
+    Log::Info("----------------OnCountryDetechted {}", code);
+    countryDetechted = true;
+    const std::string lang = Text::ToLower(code);
+    const bool supported = std::ranges::count(_supportLanguages, lang) > 0;
+    _selectlang->SetActive(!supported);
+    if (!supported)
+        return;
+    OnLangSelected(lang);
+    _cloudeService->LoginDefault([self = Ref(this)] {
+        if (self)
+            self->OnEnterGame();
+    });
+}
+
+void GameCtrl::OnLangSelected(const std::string& lang) {
+    _selectedLang = lang;
+    Platform::Get<Preferences>().SetString(LanguageKey, lang);
+    Localization::SetLanguage(lang);
+    Log::Info("----------------OnLangSelected {}", lang);
+}
+
+void GameCtrl::OnEnterGame() {
+    Log::Info("----------------OnEnterGame ");
+    _selectlang->SetActive(false);
+    Platform::Get<Preferences>().SetString(LanguageKey, _selectedLang);
+    DoInitGame();
+}
+
+void GameCtrl::DoInitGame() {
+    Log::Info("----------------DoInitGame ");
+    mLoadingSlider->SetActive(true);
+    mLoadingSlider->SetValue(0);
+    mNextSenceName = _mainSenceName;
+    _cloudeService->OnMainSceneLoading();
+    LoadScene();
+}
+
+Task<> GameCtrl::DetechLang() {
+    co_await Delay(kDetectionDelayMs);
+    Log::Info("----------------DetechLang");
+    co_await GetCountryFromIP();
+}
+
+Task<> GameCtrl::FakeCountry() {
+    co_await Delay(kFallbackDelayMs);
+    Detect("None");
+}
+
+Task<> GameCtrl::GetCountryFromIP() {
+    Log::Info("----------------GetCountryFromIP");
+    const Reply reply = co_await Platform::Get<HttpClient>().Get(Platform::Get<BuildSettings>().geolocationAddress);
+    if (reply.IsOk())
+        co_return Detect(CountryCodeIn(reply.body));
+    Detect(FromLanguageToCountry(Platform::Get<Device>().Language()));
+    Log::Info("------------Error get country: {}",
+              reply.status == Status::kNoAnswer ? reply.body : fmt::format("HTTP {}", reply.status));
+}
+
+Task<> GameCtrl::LoadScene() {
+    Log::Info("----------------LoadScene ");
+    co_await NextFrame();
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(mNextSenceName);
+    load->allowActivation = false;
+    Log::Info("-----------Pro :{}", load->progress);
+    // The bar and its label go with the boot scene.
+    while (!load->done.IsDone() && mLoadingSlider) {
+        mLoadingText->SetText("Loading... ");
+        mLoadingSlider->SetValue(load->progress);
+        load->allowActivation = true;
+        co_await NextFrame();
+    }
+}
+
+void GameCtrl::Detect(const std::optional<std::string>& code) {
+    if (code && !countryDetechted)
+        OnCountryDetechted(*code);
+}
+
+} // namespace fh
