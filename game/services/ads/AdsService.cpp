@@ -3,7 +3,7 @@
 #include "engine/core/Text.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/cloud/CloudService.h"
-#include "game/screens/features/GeneralNotiPopupUIModal.h"
+#include "game/screens/features/notices/GeneralNotiPopupUIModal.h"
 #include "game/services/ads/MobileAdsService.h"
 #include "platform/device/Device.h"
 
@@ -15,12 +15,6 @@ const RegisterType<AdsService, ZORBehaviour> kAdsService("AdsService");
 
 /// The count of days at which the week's no-ads right has run out.
 constexpr int kNoAdsDaysOver = 8;
-
-void ShowNoAdsNotice() {
-    auto notice = std::make_shared<GeneralPopupData>();
-    notice->_text = "No ads available,\nPlease try again later.";
-    GeneralNotiPopupUIModal::OpenMenu(notice);
-}
 
 } // namespace
 
@@ -157,7 +151,7 @@ Task<PlayedAdsState> AdsService::ShowRewarded(RewardAdsPlace place) {
         // A listener's fault must not cost the player the reward.
         Guarded([&] { Broker::Publish(MessageAdsShowed{NameOf(place), false}); });
     else
-        ShowNoAdsNotice();
+        GeneralNotiPopupUIModal::OpenMenu(GeneralPopupData("No ads available,\nPlease try again later."));
     co_return result;
 }
 
