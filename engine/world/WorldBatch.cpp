@@ -8,9 +8,9 @@ namespace fh {
 namespace {
 
 /// Over the viewer's left shoulder.
-const Vec3 kToLight = glm::normalize(Vec3(-0.3f, 0.74f, -0.6f));
+const Vec3 kToLight = glm::normalize(Vec3(-0.32f, 0.66f, -0.68f));
 /// The light reaches round to faces that are turned a little away from it.
-constexpr float kWrap = 0.42f;
+constexpr float kWrap = 0.45f;
 constexpr float kContrast = 0.64f;
 constexpr Vec3 kBrightness{0.35f, 0.45f, 0.2f};
 
