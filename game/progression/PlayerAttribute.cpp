@@ -74,9 +74,7 @@ void PlayerAttribute::Describe(Type<PlayerAttribute>& type) {
     type.Field("_delayTime", &PlayerAttribute::_delayTime);
 }
 
-void PlayerAttribute::ZORAwake() {
-    _Attributes = GetComponent<AttributeSystem>();
-}
+void PlayerAttribute::ZORAwake() {}
 
 void PlayerAttribute::OnDependenciesReady() {
     using enum OwnedBonusLayer;
