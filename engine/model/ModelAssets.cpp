@@ -107,6 +107,8 @@ Markup BoneObject(const std::string& model, const ModelBone& bone, bool isRoot) 
         object.children.push_back(Element("MeshRenderer", place, "_mesh", model + "/" + bone.name));
     else if (isRoot)
         object.children.push_back(Element("MeshRenderer", place));
+    if (const Markup::Attribute* cheat = bone.element.Find("cheat"))
+        object.children.front().Set({"_cheat", cheat->value, cheat->place});
     if (!isRoot)
         object.children.insert(object.children.end(), bone.element.children.begin(), bone.element.children.end());
     for (const ModelBone& child : bone.children)

@@ -93,7 +93,7 @@ public:
     explicit Merger(Model& model) : _model(model) {}
 
     void MergeModel(const Markup& element) {
-        CopyAttributes(element, _model.root.element, {"shadow"});
+        CopyAttributes(element, _model.root.element, {"shadow", "cheat"});
         if (element.Find("scale")) {
             const Vec3 scale = MarkupValues(element).Vector("scale", Vec3(1)) *
                                MarkupValues(_model.root.element).Vector("scale", Vec3(1));
@@ -210,7 +210,7 @@ Model ModelLibrary::Resolve(const Markup& element) {
     Model model{.root = {.name = "Model", .element = {.tag = "Model", .place = element.place}}};
     for (auto source = line.rbegin(); source != line.rend(); ++source) {
         Markup filled = **source;
-        MarkupValues(filled).Allow("name use scale shadow color glow rough mottle");
+        MarkupValues(filled).Allow("name use scale shadow cheat color glow rough mottle");
         Fill(filled, parameters);
         Merger(model).MergeModel(filled);
     }

@@ -22,7 +22,7 @@ struct ModelBone {
 
 /// A model with its rig, parameters and mirrored bones worked in.
 struct Model {
-    /// Its element has the model's `scale` and `shadow`, and what goes on the object that includes the model.
+    /// Its element has the model's `scale`, `shadow` and `cheat`, and what goes on the object that includes the model.
     ModelBone root;
     std::vector<Markup> portraits;
 };

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/world/WorldBatch.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <numbers>
 
 namespace fh {
@@ -21,6 +23,7 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Field("_mesh", &MeshRenderer::_mesh);
     type.Field("_material", &MeshRenderer::_material);
     type.Field("_tint", &MeshRenderer::_tint);
+    type.Field("_cheat", &MeshRenderer::_cheat);
     type.Method("Flash", &MeshRenderer::Flash);
 }
 
@@ -34,16 +37,19 @@ void MeshRenderer::Draw(WorldBatch& batch) const {
     MeshLook look;
     const Material* material = nullptr;
     float flash = 0;
+    Mat4 placement = GetTransform().WorldMatrix();
     for (const MeshRenderer* renderer = this; renderer; renderer = renderer->Above()) {
         look.tint = look.tint * renderer->_tint;
         flash = std::max(flash, renderer->FlashStrength());
+        if (renderer->_cheat > 0)
+            placement = renderer->TurnToViewer(batch.ViewerAxes()) * placement;
         if (!material)
             material = renderer->_material.Get();
     }
     if (material)
         look = {look.tint * material->tint, material->dye, material->emission};
     look.emission = Mix(look.emission, Color{}, flash * kFlashLight);
-    batch.Add(*_mesh, GetTransform().WorldMatrix(), look);
+    batch.Add(*_mesh, placement, look);
 }
 
 void MeshRenderer::OnEnable() {
@@ -63,6 +69,16 @@ const MeshRenderer* MeshRenderer::Above() const {
 
 float MeshRenderer::FlashStrength() const {
     return Clamp01(static_cast<float>((_flashEnd - Time::Now()) / kFlashSeconds));
+}
+
+Mat4 MeshRenderer::TurnToViewer(const glm::mat3& viewerAxes) const {
+    // For a viewer straight above.
+    constexpr float kLeanDegrees = 20;
+    const Mat4& world = GetTransform().WorldMatrix();
+    const float sideways = glm::dot(Normalized(Vec3(world[2])), viewerAxes[0]);
+    const Quat turn = glm::angleAxis(glm::radians(kLeanDegrees) * -viewerAxes[2].y, viewerAxes[0]) *
+                      glm::angleAxis(glm::radians(_cheat) * sideways, kUp);
+    return glm::translate(glm::translate(Mat4(1), Vec3(world[3])) * glm::mat4_cast(turn), -Vec3(world[3]));
 }
 
 void BlobShadow::Describe(Type<BlobShadow>& type) {

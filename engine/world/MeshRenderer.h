@@ -28,10 +28,14 @@ public:
 private:
     const MeshRenderer* Above() const;
     float FlashStrength() const;
+    Mat4 TurnToViewer(const glm::mat3& viewerAxes) const;
 
     Ref<Mesh> _mesh;
     Ref<Material> _material;
     Color _tint;
+    /// Seen from the side, it and the renderers below are drawn turned this many degrees to the viewer and leaning
+    /// back, so that a face shows from above. No object moves.
+    float _cheat = 0;
     double _flashEnd = 0;
     /// Looked up when first drawn after being enabled.
     mutable std::optional<Ref<MeshRenderer>> _above;
