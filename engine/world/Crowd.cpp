@@ -21,6 +21,7 @@ constexpr float kAgentHeight = 2;
 /// How far beyond its own radius an agent looks out for others.
 constexpr float kLookout = 1.8f;
 constexpr float kAcceleration = 40;
+constexpr float kElbowRoom = 0.25f;
 
 std::array<std::unique_ptr<Crowd>, 2> crowds;
 
@@ -126,7 +127,7 @@ void Crowd::Step(float seconds) {
 }
 
 void Crowd::Plan(float seconds) {
-    for (const Member& member : _members)
+    for (Member& member : _members)
         Brief(member, seconds);
     _steering->update(seconds, nullptr);
     for (const Member& member : _members) {
@@ -138,7 +139,26 @@ void Crowd::Plan(float seconds) {
     }
 }
 
-void Crowd::Brief(const Member& member, float seconds) {
+Vec3 Crowd::RoundStanders(Member& member, Vec3 wanted) const {
+    const dtCrowdAgent& steered = *_steering->getAgent(member.index);
+    const Vec3 ahead = Normalized(wanted);
+    const Vec3 aside = glm::cross(kUp, ahead);
+    for (int i = 0; i < steered.nneis; ++i) {
+        const dtCrowdAgent& other = *_steering->getAgent(steered.neis[i].idx);
+        const Vec3 toOther = glm::make_vec3(other.npos) - glm::make_vec3(steered.npos);
+        const float contact = steered.params.radius + other.params.radius;
+        const float along = glm::dot(toOther, ahead);
+        const float across = glm::dot(toOther, aside);
+        if (!other.active || other.params.maxSpeed > 0 || along <= 0 || along > contact + kElbowRoom || std::abs(across) >= contact)
+            continue;
+        if (member.side == 0)
+            member.side = across > 0 ? -1 : 1;
+        return aside * (member.side * glm::length(wanted));
+    }
+    return wanted;
+}
+
+void Crowd::Brief(Member& member, float seconds) {
     if (member.index < 0)
         return;
     const NavMeshAgent& agent = *member.agent;
@@ -147,8 +167,12 @@ void Crowd::Brief(const Member& member, float seconds) {
     std::copy_n(glm::value_ptr(position), 3, steered.npos);
     steered.corridor.reset(steered.corridor.getFirstPoly(), steered.npos);
 
-    const Vec3 wanted = agent.WantedVelocity(seconds);
+    Vec3 wanted = agent.WantedVelocity(seconds);
     const bool walks = wanted != Vec3(0);
+    if (walks)
+        wanted = RoundStanders(member, wanted);
+    else
+        member.side = 0;
     // One that stands does not dodge; it only gives way to those who press on it.
     if (!walks)
         std::fill_n(steered.vel, 3, 0.0f);

@@ -32,10 +32,14 @@ private:
         NavMeshAgent* agent = nullptr;
         /// Its place in the steering, or -1.
         int index = -1;
+        /// The way it goes round those who stand, -1 or 1. It keeps to it until it arrives, so as not to dither.
+        float side = 0;
     };
 
     void Plan(float seconds);
-    void Brief(const Member& member, float seconds);
+    void Brief(Member& member, float seconds);
+    /// Dodging alone leaves a walker stuck behind a rank that stands; this turns it along the rank.
+    Vec3 RoundStanders(Member& member, Vec3 wanted) const;
 
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> _ground;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> _steering;

@@ -1,0 +1,40 @@
+#include "game/battle/speed/SpeedListeners.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "game/battle/GlobalConfig.h"
+
+namespace fh {
+
+namespace {
+
+const RegisterType<AnimatorSpeedListener, Component> kAnimatorSpeedListener("AnimatorSpeedListener");
+const RegisterType<ParticleSpeedListener, Component> kParticleSpeedListener("ParticleSpeedListener");
+const RegisterType<AnimationObserveBattleSpeed, ZORBehaviour> kAnimationObserver("AnimationObserveBattleSpeed");
+const RegisterType<ParticelObserveBattleSpeed, ZORBehaviour> kParticleObserver("ParticelObserveBattleSpeed");
+
+} // namespace
+
+void AnimatorSpeedListener::Start() {
+    GlobalConfig::BattleSpeed.Subscribe(this, [animator = GetComponentInChildren<Animator>(true)](float speed) {
+        if (animator)
+            animator->SetSpeed(speed);
+    });
+}
+
+void ParticleSpeedListener::Start() {
+    GlobalConfig::BattleSpeed.Subscribe(this, [particles = GetComponentInChildren<ParticleSystem>(true)](float speed) {
+        if (particles)
+            particles->SetSimulationSpeed(speed);
+    });
+}
+
+void AnimationObserveBattleSpeed::OnDependenciesReady() {
+    _anim = GetComponent<Animator>();
+}
+
+void ParticelObserveBattleSpeed::OnDependenciesReady() {
+    _particle = GetComponent<ParticleSystem>();
+}
+
+} // namespace fh
