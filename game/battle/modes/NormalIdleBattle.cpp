@@ -10,7 +10,7 @@
 #include "game/features/quests/GameQuestManager.h"
 #include "game/features/tutorial/TutorialChanged.h"
 #include "game/persistence/PlayerProfile.h"
-#include "game/screens/home/battle/CoinFlyEffectManager.h"
+#include "game/screens/home/hud/CoinFlyEffectManager.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
 

@@ -14,7 +14,7 @@
 #include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/PlayerAttribute.h"
-#include "game/screens/home/battle/BattleLevelUI.h"
+#include "game/screens/home/hud/BattleLevelUI.h"
 #include "game/services/ZORTrackingMng.h"
 #include "game/services/ads/AdsService.h"
 

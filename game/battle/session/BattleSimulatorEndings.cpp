@@ -7,10 +7,10 @@
 #include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/PlayerAttribute.h"
-#include "game/screens/home/battle/BattleLevelUI.h"
-#include "game/screens/home/battle/BattleRewardPopup.h"
-#include "game/screens/home/battle/LosePopupUIModal.h"
-#include "game/screens/home/battle/StageWinRewardPopup.h"
+#include "game/screens/home/hud/BattleLevelUI.h"
+#include "game/screens/home/hud/BattleRewardPopup.h"
+#include "game/screens/home/hud/LosePopupUIModal.h"
+#include "game/screens/home/hud/StageWinRewardPopup.h"
 #include "game/services/ZORTrackingMng.h"
 #include "game/services/ads/AdsService.h"
 
@@ -104,7 +104,7 @@ void BattleSimulator::PayFirstWin() {
 }
 
 void BattleSimulator::OnStageLost(int waveIndex) {
-    if (!UIModalManager::Instance()->CurrentModal()) {
+    if (!UIModalManager::Top()) {
         ShowDefeat();
         Log::Info("Failed at wave {}", waveIndex);
     }

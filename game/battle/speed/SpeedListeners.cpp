@@ -25,7 +25,7 @@ void AnimatorSpeedListener::Start() {
 void ParticleSpeedListener::Start() {
     GlobalConfig::BattleSpeed.Subscribe(this, [particles = GetComponentInChildren<ParticleSystem>(true)](float speed) {
         if (particles)
-            particles->SetSimulationSpeed(speed);
+            particles->SetPlaybackSpeed(speed);
     });
 }
 

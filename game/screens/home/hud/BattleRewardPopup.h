@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/screens/UIModal.h"
+#include "game/data/GameMode.h"
+#include "game/data/Rewards.h"
+
+namespace fh {
+
+class BattleDataMng;
+class Button;
+class HomeManager;
+class InventoryHelper;
+class Label;
+
+/// A won or swept stage of a side mode, whose reward has been granted.
+struct RewardUIData : IScreenData {
+    /// From 0.
+    int _battleIndex = 0;
+    BattleReward _reward;
+    GameMode _mode = GameMode::NORMAL_MODE;
+    bool _isWin = false;
+    /// Runs once, however the popup is closed.
+    std::function<void()> _closeEvent;
+    std::function<void()> _restartEvent;
+    std::function<void()> _nextBattleEvent;
+};
+
+/// Lists a side mode's reward, and leads back to where the mode is entered.
+class BattleRewardPopup : public UIModal {
+public:
+    static void Describe(Type<BattleRewardPopup>& type);
+    static void OpenMenu(std::shared_ptr<RewardUIData> data);
+
+    Task<> PopulateDataAsync(ScreenData data) override;
+    Task<Ref<UIModal>> CloseAsync() override;
+
+private:
+    void OnDependenciesReady() override;
+
+    void AddEntry(CurrencyType currency, std::uint64_t amount) const;
+    void OnCloseClicked();
+
+    Ref<GameObject> _rewardItemPref;
+    Ref<Transform> _rewardRoot;
+    Ref<Label> _textDesc;
+    Ref<Button> _close;
+    Ref<InventoryHelper> _invenHelper;
+    Ref<BattleDataMng> _battleData;
+    Ref<HomeManager> _homeUI;
+
+    bool _ready = false;
+    std::shared_ptr<RewardUIData> _data;
+};
+
+} // namespace fh

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/core/ZORBehaviour.h"
+#include "game/data/Rewards.h"
+
+namespace fh {
+
+class InventoryHelper;
+class Label;
+
+/// The panel that flashes what the first win of a stage paid.
+class StageWinRewardPopup : public ZORBehaviour {
+public:
+    static void Describe(Type<StageWinRewardPopup>& type);
+
+    /// `stage` counts from 0. Rows beyond the rewards are hidden.
+    void Show(const std::vector<CurrencyReward>& rewards, int stage);
+
+private:
+    Ref<Transform> _rewardRoot;
+    Ref<InventoryHelper> _inven;
+    Ref<Transform> _content;
+    float _showTime = 0.5f;
+    Ref<Label> _tile;
+};
+
+} // namespace fh
