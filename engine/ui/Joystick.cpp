@@ -24,7 +24,7 @@ void Joystick::Describe(Type<Joystick>& type) {
 }
 
 void Joystick::OnDrag(const PointerEvent& event) {
-    const Vec2 pull = (event.position - event.pressPosition) / Screen::Scale() / _range;
+    const Vec2 pull = (event.position - event.pressPosition) / Screen::PixelsPerUnit() / _range;
     Tilt(pull / std::max(glm::length(pull), 1.0f));
 }
 

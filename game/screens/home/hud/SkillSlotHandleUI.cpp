@@ -28,12 +28,12 @@ void SkillSlotHandleUI::ZORStart() {
 }
 
 void SkillSlotHandleUI::Update() {
-    if (_ability && _ability->ready)
+    if (_ability && _ability->READY())
         _timer->SetFillAmount(1 - _ability->CoolDownPercen());
 }
 
 void SkillSlotHandleUI::CastOrEquip() {
-    if (_ability && _ability->_active)
+    if (_ability && _ability->ACTIVE())
         _ability->TryActive();
     else if (!_ability && _slotData._state.Value() != SlotState::LOCKED)
         _homeBtnMng->OpenMagicMenu();
