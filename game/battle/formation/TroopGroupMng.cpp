@@ -29,8 +29,10 @@ void TroopGroupMng::Describe(Type<TroopGroupMng>& type) {
 
 Task<> TroopGroupMng::OnTroopLevelChanged(int lvl) {
     // The position is claimed before the wait, so overlapping calls neither share one nor add too many.
-    while (_troopConfig && _TotalSpawned < lvl && _TotalSpawned < std::ssize(_troopPos))
-        co_await AddSoldier(_troopPos[_TotalSpawned++]->GetPosition());
+    while (_troopConfig && _TotalSpawned < lvl && _TotalSpawned < std::ssize(_troopPos)) {
+        const Vec3 position = _troopPos[_TotalSpawned++]->GetPosition();
+        co_await AddSoldier(position);
+    }
 }
 
 void TroopGroupMng::OnDependenciesReady() {
@@ -42,7 +44,8 @@ void TroopGroupMng::OnDependenciesReady() {
     record._Level.Set(std::max(record._Level.Value(), 1));
     record._instance.Set(std::max(record._instance.Value(), 1));
     record._instance.Subscribe(this, [this](int units) { OnTroopLevelChanged(units); });
-    Broker::Subscribe<BattleStaredEvent>(this, [this](const BattleStaredEvent& start) { OnBattleStarted(start._mode); });
+    Broker::Subscribe<BattleStaredEvent>(this,
+                                         [this](const BattleStaredEvent& start) { OnBattleStarted(start._mode); });
 }
 
 void TroopGroupMng::Validate(ContentCheck& check) const {
@@ -69,7 +72,8 @@ void TroopGroupMng::OnBattleStarted(GameMode mode) {
     if (std::exchange(_previousMode, mode) == mode)
         return;
     const bool isHome = mode == GameMode::NORMAL_MODE;
-    const TroopPosByGameMode* dungeon = Formation::HasOwnPositions(mode) ? Formation::Find(_gameModePos, mode) : nullptr;
+    const TroopPosByGameMode* dungeon =
+        Formation::HasOwnPositions(mode) ? Formation::Find(_gameModePos, mode) : nullptr;
     for (std::size_t i = 0; i < _alltroops.size(); ++i) {
         _alltroops[i]->SetBlockMovement(isHome);
         if (isHome || dungeon)
