@@ -1,4 +1,6 @@
+#include "engine/animation/FloatingText.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/UIParticles.h"
 #include "engine/model/MeshBuilder.h"
 #include "engine/model/ModelLibrary.h"
 #include "engine/ui/Sprite.h"
@@ -147,6 +149,32 @@ TEST_F(ModelTest, AnEffectPlaysAsOneAtItsOwnSpeedAndEnds) {
     Step();
     EXPECT_EQ(systems[0]->ParticleCount(), 3);
     EXPECT_EQ(systems[1]->ParticleCount(), 0);
+}
+
+TEST_F(ModelTest, InterfaceParticlesFollowTheirRateAndStartAfreshWhenReused) {
+    const Ref<UIParticles> burst =
+        Spawn(R"(<Object size="10 10"><UIParticles _rateSeconds="0.1"/></Object>)")->GetComponent<UIParticles>();
+    for (const int rate : {7, 3}) {
+        burst->SetActive(false);
+        burst->SetRate(static_cast<float>(rate));
+        burst->SetActive(true);
+        burst->Play();
+        Pass(0.2);
+        EXPECT_EQ(burst->ParticleCount(), rate);
+    }
+    Pass(0.3);
+    EXPECT_EQ(burst->ParticleCount(), 0);
+}
+
+TEST_F(ModelTest, FloatingTextsGoToTheirPresetMakeWayAndEnd) {
+    const Ref<FloatingText> hits =
+        Spawn(R"(<Object><FloatingText _preset="hit" _limit="2"/></Object>)")->GetComponent<FloatingText>();
+    for (const char* text : {"1", "2", "3"})
+        FloatingText::Show("hit", text, Vec3(0), Color{});
+    FloatingText::Show("other", "4", Vec3(0), Color{});
+    EXPECT_EQ(hits->Texts(), (std::vector<std::string>{"2", "3"}));
+    Pass(1);
+    EXPECT_TRUE(hits->Texts().empty());
 }
 
 TEST_F(ModelTest, TheCameraEasesAfterItsTargetCutsAfterAJumpAndSettlesAfterAShake) {
