@@ -4,6 +4,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/model/Mesh.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/abilities/SkillData.h"
 #include "game/data/BattleDataMng.h"
 #include "game/data/HeroItemScriptable.h"
 #include "game/data/TroopDataMng.h"
@@ -169,6 +170,8 @@ void TroopDataMng::Validate(ContentCheck& check) const {
         RequireEquipment(check, *this, *item);
     for (const auto& ability : _abilityData) {
         check.Require(ability->_config != nullptr, ability->_id + " has no configuration");
+        if (ability->_config)
+            ability->_config->Validate(check);
         if (ability->_usePresetup)
             check.RequireAsset<GameObject>(ability->_presetupPref);
     }

@@ -116,6 +116,7 @@ struct SummonConfig {
     static void Describe(Type<SummonConfig>& type);
 
     AbilitySummonType _summonType = AbilitySummonType::None;
+    /// For `Summon_SkillCooldown`, an effect to show at the owner.
     std::string _pref;
     int _number = 0;
     float _charaterSpd = 0;

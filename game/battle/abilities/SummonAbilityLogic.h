@@ -25,6 +25,7 @@ private:
     Task<> CopyOwner();
 
     Ref<GameObject> _pref;
+    Task<> _loading;
     std::string enemyTag;
 };
 

@@ -130,6 +130,7 @@ protected:
     virtual void ActiveAbility(CharacterBase& target);
     virtual void DoUpdate(float /*time*/) {}
     virtual void Atk() {}
+    virtual bool HasAbilityReady() const;
 
     /// The nearest opponent in range that can be targeted, or null.
     CharacterBase* LookupEnemy() const;
@@ -141,10 +142,14 @@ protected:
     /// The catalogue's record, or null.
     std::shared_ptr<SkillData> FindSkillData(std::string_view id) const;
     Wait DependenciesReady();
+    /// Copies one of the player's sets now and whenever `changed` tells, and works the stats out again.
+    void FollowSet(const Cell<bool>& changed, const EntityAttribute& (PlayerAttribute::*set)() const,
+                   EntityAttribute& copy);
     /// Hands the mover the present speed and range.
     void InitMovement();
     void KnockBack(const IGameEntity& maker, float distance);
     void SetBodyEnabled(bool enabled);
+    void SetFrozen(bool frozen);
     bool IsSummon() const { return _isSummon; }
 
     Ref<TroopDataMng> _troopData;
@@ -175,8 +180,8 @@ private:
     void RestartRegeneration(float perSecond);
     void OnHPChanged(float hp);
     void ClearEffects();
-    void SetFrozen(bool frozen);
     int EffectCount(eAbilityEffect effect) const { return _effectCount.at(static_cast<std::size_t>(effect)); }
+    bool IsFrozen() const { return !_isBoss && EffectCount(eAbilityEffect::FREEZE) > 0; }
     void ShowHPBar(bool shown);
     Vec3 NumberPosition() const;
     void PlayDeathEffect() const;

@@ -20,7 +20,6 @@ private:
     void LookupAndAttack() override;
 
     Ref<MainCharacterSpawner> _heroSpawner;
-    Ref<UpgradeDataMng> _UpgradeMng;
     ScopedSubscription StarDispos;
     /// Fractions.
     EntityAttribute _starBonusAttribute{1};

@@ -16,6 +16,7 @@ public:
     void ApplyFinalAttribute(bool overideHP) override;
 
 private:
+    bool HasAbilityReady() const override;
     void ActiveAbility(CharacterBase& target) override;
     void InitClassAbility();
     void OnClassChanged(HeroClassType heroClass);

@@ -32,6 +32,7 @@ public:
     float CanMoveRange() const { return _canMoveRange; }
 
     void Start() override;
+    void OnDisable() override;
 
 private:
     void Decide();

@@ -20,6 +20,9 @@ private:
     float _timer = 0;
 };
 
+/// Whether a pool made the object.
+bool IsPooled(const GameObject& item);
+
 /// Whether the object is out of a pool and has yet to be given back.
 bool IsHandedOut(const GameObject& item);
 

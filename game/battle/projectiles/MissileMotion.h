@@ -38,6 +38,8 @@ private:
     void Attack();
 
     float _lookupTarDuration = 0.2f;
+    /// How fast a diving missile slides along z to be seen over its target. The hit does not depend on it.
+    float _driftSpeed = 0;
     std::string _enemyTag = "Enemy";
     MissileState _state = MissileState::Missile_Starting;
     Ref<CharacterBase> target;

@@ -23,6 +23,7 @@ public:
     static void Describe(Type<BomerCharactor>& type);
 
     void AssignAbility(Ref<AbilityBase> a) override;
+    void ZOROnDisable() override;
 
 private:
     void DoUpdate(float time) override;

@@ -1,0 +1,41 @@
+#include "game/battle/presentation/DamageNumbers.h"
+
+#include "engine/animation/FloatingText.h"
+#include "framework/core/BigString.h"
+#include "game/battle/combatants/CharacterBase.h"
+
+namespace fh {
+namespace {
+
+constexpr const char* kPreset = "lol";
+constexpr Color kHealing{0, 1, 0, 1};
+constexpr Color kHitOnPlayer{1, 1, 1, 1};
+constexpr Color kCriticalHit{0, 1, 1, 1};
+constexpr Color kHit{1, 0, 0, 1};
+constexpr float kSmall = 20;
+constexpr float kLarge = 40;
+
+void Show(const char* sign, BigDouble amount, Vec3 position, Color color, float extraSize) {
+    position.x += Random::Cosmetic().Range(-0.2f, 0.2f);
+    position.y += Random::Cosmetic().Range(0.1f, 0.23f);
+    FloatingText::Show(kPreset, sign + BigString::ToUIString(amount, 2, false), position, color, extraSize);
+}
+
+} // namespace
+
+void DamageNumbers::ShowHit(BigDouble damage, Vec3 position, CharType target, bool isCrit) {
+    const bool critical = isCrit && target == CharType::Char_enemy;
+    const float size = critical ? kLarge : kSmall;
+    if (damage < 0)
+        Show("+", -damage, position, kHealing, size);
+    else if (target == CharType::Char_player)
+        Show("-", damage, position, kHitOnPlayer, size);
+    else
+        Show("-", damage, position, critical ? kCriticalHit : kHit, size);
+}
+
+void DamageNumbers::ShowHealing(float amount, Vec3 position) {
+    Show("+", amount, position, kHealing, kLarge);
+}
+
+} // namespace fh
