@@ -3,7 +3,7 @@
 #include "engine/core/Json.h"
 #include "game/persistence/ServerTimeUpdated.h"
 #include "platform/storage/Files.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 #include <chrono>
 #include <csignal>
@@ -187,6 +187,21 @@ TEST_F(PlayerProfileTest, ClockCountsToMidnightAndTicksOnlyOnceStarted) {
     clock->UpdateServerTimeAsync();
     Pass(2.5);
     EXPECT_EQ(clock->ServerTime, DateTime(2028, 1, 1, 0, 0, 2));
+}
+
+using SaveInGameTest = GameTest;
+
+TEST_F(SaveInGameTest, QuitKeepsProgressAndADamagedSaveIsAnnouncedOnce) {
+    Boot();
+    Save()._leaderBoadDragonRaid = 77;
+    Restart();
+    EXPECT_EQ(Save()._leaderBoadDragonRaid, 77);
+
+    Platform::Get<Files>().Write(PlayerProfile::DATA_PATH, R"({"_playerName":"Tor)");
+    CrashAndRestart();
+    EXPECT_TRUE(SeesWithin(Reading("could not be read"), 2));
+    Restart();
+    EXPECT_FALSE(SeesWithin(Reading("could not be read"), 2));
 }
 
 // A measurement, not a check: run it with --gtest_also_run_disabled_tests.
