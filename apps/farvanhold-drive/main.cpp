@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Screen.h"
 #include "game/persistence/PlayerProfile.h"
+#include "game/startup/Boot.h"
 #include "platform/storage/Files.h"
 
 #include <CLI/CLI.hpp>
@@ -29,7 +30,7 @@ struct Options {
     std::string clock = "2027-01-04T09:00:00";
     std::string language = "en";
     std::string size = "540x960";
-    std::string scene = "Loading";
+    std::string scene;
     std::vector<std::string> overlays;
     bool checkContent = false;
 };
@@ -64,7 +65,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
     app.add_option("--clock", options.clock, "The local time at the start; it advances with game time");
     app.add_option("--language", options.language, "The device's language");
     app.add_option("--size", options.size, "The screen, in pixels");
-    app.add_option("--scene", options.scene, "The first scene");
+    app.add_option("--scene", options.scene, "The first scene, in place of the intro or the boot scene");
     app.add_option("--content", options.overlays, "A folder to lay over the game's content")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
@@ -114,7 +115,10 @@ void RunScript(Drive& drive, const Options& options) {
     std::ifstream file(options.script);
     if (options.script != "-" && !file)
         throw std::runtime_error("cannot read " + options.script);
-    Scenes::LoadNow(options.scene);
+    if (!options.scene.empty())
+        Scenes::LoadNow(options.scene);
+    else
+        Boot::Start();
     drive.Run(options.script == "-" ? std::cin : file, options.script);
 }
 

@@ -1,7 +1,7 @@
 #include "apps/farvanhold/MainLoop.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/Scenes.h"
+#include "game/startup/Boot.h"
 #include "platform/Platform.h"
 #include "platform/window/Window.h"
 
@@ -20,7 +20,7 @@ void Play(const fh::PlatformOptions& options) {
     fh::Window window(fh::Window::Mode::Shown, "Farvanhold");
     const QuitOnExit quit;
     fh::Guarded([&] { window.SetIcon("mainicon"); });
-    fh::Scenes::LoadNow("Loading");
+    fh::Boot::Start();
     fh::MainLoop(window).Run();
 }
 

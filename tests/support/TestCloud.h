@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/cloud/server/CloudServer.h"
+#include "platform/cloud/server/CloudStore.h"
+
+#include <gtest/gtest.h>
+
+namespace fh {
+
+enum class CloudAccess { InProcess, Http };
+
+inline const auto kEveryCloudAccess = testing::Values(CloudAccess::InProcess, CloudAccess::Http);
+
+inline void PrintTo(CloudAccess access, std::ostream* out) {
+    *out << (access == CloudAccess::Http ? "Http" : "InProcess");
+}
+
+/// A cloud store in `folder` for devices to share, with a server on loopback if they are to reach it over HTTP.
+struct TestCloud {
+    TestCloud(const std::filesystem::path& folder, CloudAccess access) : file(folder / "store.db"), store(file) {
+        location = access == CloudAccess::Http ? server.emplace(store, CloudServerOptions{}).Address() : file.string();
+    }
+
+    std::filesystem::path file;
+    CloudStore store;
+    std::optional<CloudServer> server;
+    /// What a device gives as its cloud.
+    std::string location;
+};
+
+} // namespace fh
