@@ -74,7 +74,9 @@ void PlayerAttribute::Describe(Type<PlayerAttribute>& type) {
     type.Field("_delayTime", &PlayerAttribute::_delayTime);
 }
 
-void PlayerAttribute::ZORAwake() {}
+void PlayerAttribute::ZORAwake() {
+    _Attributes = GetComponent<AttributeSystem>();
+}
 
 void PlayerAttribute::OnDependenciesReady() {
     using enum OwnedBonusLayer;
