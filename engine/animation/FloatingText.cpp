@@ -7,12 +7,19 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/text/TextLayout.h"
 
+#include <numbers>
+
 namespace fh {
 namespace {
 
 std::vector<FloatingText*> presets;
 const OnReset kReset([] { presets.clear(); });
 const RegisterType<FloatingText, Component> kFloatingText("FloatingText");
+
+/// Steps of the golden ratio keep texts that follow each other apart.
+float NextDrift(float last) {
+    return std::fmod(last + 1 + 2 / std::numbers::phi_v<float>, 2.0f) - 1;
+}
 
 } // namespace
 
@@ -34,7 +41,7 @@ void FloatingText::Show(std::string_view preset, std::string text, Vec3 position
     if (found == presets.end())
         return;
     FloatingText& owner = **found;
-    const float drift = Random::Cosmetic().Range(-1.0f, 1.0f);
+    const float drift = owner._entries.empty() ? 0 : NextDrift(owner._entries.back().drift);
     owner._entries.push_back({std::move(text), position, color, owner._fontSize + extraSize, drift, Time::Now()});
     if (std::ssize(owner._entries) > owner._limit)
         owner._entries.pop_front();
@@ -79,7 +86,8 @@ void FloatingText::Paint(Painter& painter, const Entry& entry) const {
     }
     const float travel = 1 - (1 - share) * (1 - share);
     const float opacity = SampleRamp(_opacities, share, 1.0f);
-    painter.DrawText(Canvas::WorldToCanvas(entry.position) + Vec2(entry.drift * _drift, _rise) * travel, *entry.layout,
+    const Vec2 way(entry.drift * _drift, _rise * (1 + entry.drift / 3));
+    painter.DrawText(Canvas::WorldToCanvas(entry.position) + way * travel, *entry.layout,
                      {.fontSize = entry.fontSize,
                       .color = entry.color.WithAlpha(entry.color.a * opacity),
                       .outline = _outline,
