@@ -339,6 +339,10 @@ Vec3 CharacterBase::FirePoint(std::string_view abilityName) const {
     return (_firePoint ? *_firePoint : GetTransform()).GetPosition();
 }
 
+bool CharacterBase::IsEngaged() const {
+    return IsTargetable() && _moveCompnent && !_moveCompnent->IsMoving && _moveCompnent->DistanceToTarget() > 0;
+}
+
 Vec3 CharacterBase::MoveSpeed() const {
     return _moveCompnent && _moveCompnent->IsMoving ? _moveCompnent->GetMoveSpeed() : Vec3(0);
 }

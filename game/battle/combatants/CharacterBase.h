@@ -107,6 +107,8 @@ public:
     bool IsAlive() const;
     virtual bool Targetable() const { return IsAlive(); }
     virtual Vec3 FirePoint(std::string_view abilityName = {}) const;
+    /// It has walked up to an opponent and stands fighting.
+    bool IsEngaged() const;
     /// Its velocity.
     virtual Vec3 MoveSpeed() const;
     /// What a hit comes to after the troop types and the running effects.

@@ -15,12 +15,18 @@ constexpr float kFollowSlack = 0.1f;
 constexpr float kRangeInFormation = -1;
 constexpr float kRangeChasing = 2;
 
+const CharacterBase* FirstEngaged(const std::vector<CharacterBase*>& fighters) {
+    const auto found = std::ranges::find_if(fighters, &CharacterBase::IsEngaged);
+    return found == fighters.end() ? nullptr : *found;
+}
+
 } // namespace
 
 void NavMesh3DMove::Describe(Type<NavMesh3DMove>& type) {
     type.Field("ForcedTarget", &NavMesh3DMove::ForcedTarget);
     type.Field("tickUpdate", &NavMesh3DMove::tickUpdate);
     type.Field("_canMoveRange", &NavMesh3DMove::_canMoveRange);
+    type.Field("_joinsFights", &NavMesh3DMove::_joinsFights);
     type.Field("_findRandomRange", &NavMesh3DMove::_findRandomRange);
     type.Field("_selectRandomEnemy", &NavMesh3DMove::_selectRandomEnemy);
 }
@@ -133,6 +139,8 @@ void NavMesh3DMove::FindEnemy() {
         Chase(*nearest);
     else if (_attacker && _attacker->IsTargetable())
         Chase(*_attacker);
+    else if (const CharacterBase* engaged = _joinsFights ? FirstEngaged(opponents) : nullptr)
+        Chase(*engaged);
     else if (!opponents.empty() && opponents.back()->IsAlive())
         _nav->SetDestination(_defaultPos);
 }

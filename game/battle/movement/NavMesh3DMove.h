@@ -46,6 +46,9 @@ private:
     /// Seconds between decisions.
     float tickUpdate = 0;
     float _canMoveRange = 50;
+    /// It also goes for an opponent that is fighting beyond the chase range. Without this, an archer that shoots at a
+    /// soldier who may not move could hold up a wave for ever.
+    bool _joinsFights = false;
     float _findRandomRange = 10;
     Vec3 _defaultPos{0};
     bool _isGoingToDefault = false;

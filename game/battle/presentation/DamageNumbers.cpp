@@ -8,14 +8,19 @@ namespace fh {
 namespace {
 
 constexpr const char* kPreset = "lol";
-constexpr Color kHealing{0, 1, 0, 1};
-constexpr Color kHitOnPlayer{1, 1, 1, 1};
-constexpr Color kCriticalHit{0, 1, 1, 1};
-constexpr Color kHit{1, 0, 0, 1};
+// Colours of the palette.
+constexpr const char* kHealing = "healing";
+constexpr const char* kHitOnPlayer = "hit-on-player";
+constexpr const char* kCriticalHit = "critical-hit";
+constexpr const char* kHit = "hit";
 constexpr float kSmall = 20;
 constexpr float kLarge = 40;
 
-void Show(const char* sign, BigDouble amount, Vec3 position, Color color, float extraSize) {
+void Show(const char* sign, BigDouble amount, Vec3 position, const char* colorName, float extraSize) {
+    // An amount below 1 would be written with all its digits.
+    if (amount < 1)
+        amount = std::round(amount.ToDouble() * 100) / 100;
+    const Color color = Color::Parse(colorName).value_or(Color{});
     position.x += Random::Cosmetic().Range(-0.2f, 0.2f);
     position.y += Random::Cosmetic().Range(0.1f, 0.23f);
     FloatingText::Show(kPreset, sign + BigString::ToUIString(amount, 2, false), position, color, extraSize);
