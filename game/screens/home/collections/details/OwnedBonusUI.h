@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "game/data/EntityAttribute.h"
+
+namespace fh {
+
+class Label;
+
+/// One row of a list of bonuses.
+struct OwnedBonusUISetup {
+    static void Describe(Type<OwnedBonusUISetup>& type);
+
+    Ref<Label> _name;
+    Ref<Label> _value;
+    Ref<Label> _note;
+    Ref<Transform> _root;
+};
+
+/// Lists bonuses by name and percentage, and hides the rows it does not need.
+class OwnedBonusUI : public Component {
+public:
+    static void Describe(Type<OwnedBonusUI>& type);
+
+    void BindData(const std::vector<AttributeLayer>& list) const;
+    // These do nothing for a row that does not exist.
+    void SetNoteValue(const std::string& value, int index, Color textColor = {}, bool isOverideColor = false) const;
+    void SetColorText(int index, Color c) const;
+
+private:
+    const OwnedBonusUISetup* RowAt(int index) const;
+
+    std::vector<OwnedBonusUISetup> _ui;
+};
+
+} // namespace fh
