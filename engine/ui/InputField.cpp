@@ -97,9 +97,9 @@ void InputField::OnText(std::string_view utf8) {
 
 void InputField::OnKey(EditKey key) {
     if (key == EditKey::Backspace)
-        SetText(WithoutLastCharacter(_text));
-    else
-        EventSystem::SetFocus(nullptr);
+        return SetText(WithoutLastCharacter(_text));
+    EventSystem::SetFocus(nullptr);
+    onSubmit.Invoke();
 }
 
 void InputField::OnFocusLost() {

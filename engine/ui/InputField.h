@@ -49,6 +49,8 @@ public:
 
     Signal<std::string> onValueChanged;
     Signal<std::string> onEndEdit;
+    /// The edit was ended with the enter key.
+    Signal<> onSubmit;
 
 private:
     bool Accepts(std::string_view character) const;

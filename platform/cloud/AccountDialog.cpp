@@ -37,6 +37,12 @@ Task<std::string> AccountDialog::ObtainToken(std::string clientId) {
     co_return token;
 }
 
+void AccountDialog::Start() {
+    _name->onSubmit.Add(this, [this] { _password->Focus(); });
+    _password->onSubmit.Add(this, [this] { _submit->Click(); });
+    _name->Focus();
+}
+
 Task<> AccountDialog::Submit() {
     const CloudProtocol::Credentials credentials{std::string(Text::Trim(_name->GetText())), _password->GetText(),
                                                  _clientId};

@@ -21,6 +21,7 @@ public:
     Task<> Submit();
     void Cancel();
 
+    void Start() override;
     void OnDestroy() override { _token.SetResult(""); }
 
 private:

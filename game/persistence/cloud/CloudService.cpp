@@ -7,6 +7,8 @@
 #include "game/persistence/cloud/BackendCloudFunction.h"
 #include "game/screens/features/CloudConflictPopup.h"
 #include "game/startup/Boot.h"
+#include "platform/cloud/CloudConnection.h"
+#include "platform/storage/Preferences.h"
 
 namespace fh {
 
@@ -33,6 +35,12 @@ constexpr SignInKind kAccount{eSocialLinkData::Link_Google, &ICloudFunction::Sig
 
 constexpr int kSignInDelayMs = 100;
 constexpr double kSecondsBetweenRankRequests = 30;
+/// The save knows only that it is linked; this preference knows to whom.
+constexpr std::string_view kLinkedAccountKey = "LinkedAccount";
+
+std::string IdentityOf(const CloudService& service) {
+    return fmt::format("{} {} {}", CloudConnection::Location(), service.GetPlayerId(), service.GetPlayerName());
+}
 
 std::shared_ptr<MasterData> ReadCopy(std::string_view document) {
     try {
@@ -189,10 +197,11 @@ Task<bool> CloudService::SignIn(const SignInKind* kind, bool isReloadGame) {
     if (!co_await Authenticate(kind))
         co_return false;
     const eSocialLinkData link = _userData->MasterData()._linkedSocial.Value();
-    if (link == kind->link) {
+    if (link == kind->link && !(kind->IsAccount() && HasAccountChanged())) {
         Log::Info("{}", kind->uploadLine);
-        KeepLocalCopy();
-    } else if (link == eSocialLinkData::None || link == kAnonymous.link) {
+        MarkResolved(*kind);
+        UploadSaveGame();
+    } else if (link == kind->link || link == eSocialLinkData::None || link == kAnonymous.link) {
         co_return co_await ResolveCloudCopy(kind, isReloadGame);
     }
     co_return true;
@@ -239,7 +248,7 @@ Task<bool> CloudService::ResolveCloudCopy(const SignInKind* kind, bool isReloadG
     if (keepsLocal)
         Link(*kind);
     else
-        TakeCloudCopy(isReloadGame);
+        TakeCloudCopy(*kind, isReloadGame);
     _CloudSaveData.clear();
     co_return true;
 }
@@ -249,18 +258,25 @@ void CloudService::Link(const SignInKind& kind) {
     if (kind.IsAccount())
         data._playerName = GetPlayerName();
     data._linkedSocial.Set(kind.link);
-    KeepLocalCopy();
-}
-
-void CloudService::KeepLocalCopy() {
-    _resolvedAccount = GetPlayerId();
+    MarkResolved(kind);
     UploadSaveGame();
 }
 
-void CloudService::TakeCloudCopy(bool isReloadGame) {
+void CloudService::MarkResolved(const SignInKind& kind) {
+    _resolvedAccount = GetPlayerId();
+    if (kind.IsAccount())
+        Platform::Get<Preferences>().SetString(kLinkedAccountKey, IdentityOf(*this));
+}
+
+bool CloudService::HasAccountChanged() const {
+    const std::string linked = Platform::Get<Preferences>().GetString(kLinkedAccountKey);
+    return !linked.empty() && linked != IdentityOf(*this);
+}
+
+void CloudService::TakeCloudCopy(const SignInKind& kind, bool isReloadGame) {
     if (!_userData->OverideMasterData(_CloudSaveData))
         return;
-    _resolvedAccount = GetPlayerId();
+    MarkResolved(kind);
     if (!isReloadGame && !_isMainSceneLoading)
         return;
     _isRestarting = true;

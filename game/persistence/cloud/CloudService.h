@@ -58,8 +58,10 @@ private:
     Task<bool> ResolveCloudCopy(const SignInKind* kind, bool isReloadGame);
     /// Ties the local save to the account, and uploads it.
     void Link(const SignInKind& kind);
-    void KeepLocalCopy();
-    void TakeCloudCopy(bool isReloadGame);
+    void MarkResolved(const SignInKind& kind);
+    /// Whether this is another account than the one the save was linked to, as after a change of server.
+    bool HasAccountChanged() const;
+    void TakeCloudCopy(const SignInKind& kind, bool isReloadGame);
     Task<> Restart();
 
     Ref<PlayerProfile> _userData;

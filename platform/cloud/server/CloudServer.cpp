@@ -32,7 +32,7 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
     if (request.method != "POST" || !request.path.starts_with(CloudProtocol::kPathPrefix) ||
         request.path.size() > kLongestPath)
         Send(response, {Status::kNotFound, "There is no such operation"});
-    else if (request.is_multipart_form_data() || request.has_header("Content-Encoding"))
+    else if (request.is_multipart_form_data() || request.has_header("Content-Encoding") || request.has_header("Range"))
         Send(response, {Status::kBadRequest, "The request must be plain JSON"});
     else
         return httplib::Server::HandlerResponse::Unhandled;

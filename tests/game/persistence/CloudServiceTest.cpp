@@ -103,7 +103,9 @@ TEST_P(CloudServiceTest, TwoDevicesOnOneAccountChooseBetweenTheirSaves) {
     Start("phone");
     Save().HeigestState().Set(40);
     const Task<bool> signIn = Service()->SignInGoogle(true);
-    FillInDialog(kPassword);
+    ASSERT_TRUE(SeesWithin("AccountName"));
+    Pass(0.5);
+    player.Type(fmt::format("Robin\n{}\n", kPassword));
     ASSERT_TRUE(Await(signIn));
     Pass(1);
     account = std::stoll(Service()->GetPlayerId());
@@ -164,6 +166,19 @@ TEST_P(CloudServiceTest, ACopyThatCannotBeFetchedOrReadIsNeverOverwritten) {
         EXPECT_EQ(cloud.store.GetSave(account)->Data, copy);
         EXPECT_EQ(Save()._linkedSocial.Value(), eSocialLinkData::Link_Anonymous);
     }
+}
+
+TEST_P(CloudServiceTest, ASaveLinkedInAnotherCloudDoesNotReplaceThisOnesCopyUnasked) {
+    PrepareAccount(SaveAtStage(40));
+    BootTest::SwitchOn("phone");
+    ASSERT_TRUE(BootsToMain());
+    const Task<bool> signIn = Service()->SignInGoogle(true);
+    FillInDialog(kPassword);
+    ASSERT_TRUE(Await(signIn));
+
+    Start("phone");
+    EXPECT_TRUE(Sees("TakeCloud"));
+    EXPECT_EQ(StageInCloud(), 40);
 }
 
 TEST_P(CloudServiceTest, TheFirstBootGoesOnUnlinkedWhenTheFetchFails) {
