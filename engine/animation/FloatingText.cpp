@@ -21,6 +21,10 @@ float NextDrift(float last) {
     return std::fmod(last + 1 + 2 / std::numbers::phi_v<float>, 2.0f) - 1;
 }
 
+bool IsDark(Color color) {
+    return 0.2f * color.r + 0.7f * color.g + 0.1f * color.b < 0.4f;
+}
+
 } // namespace
 
 void FloatingText::Describe(Type<FloatingText>& type) {
@@ -32,6 +36,7 @@ void FloatingText::Describe(Type<FloatingText>& type) {
     type.Field("_drift", &FloatingText::_drift);
     type.Field("_outline", &FloatingText::_outline);
     type.Field("_outlineColor", &FloatingText::_outlineColor);
+    type.Field("_darkTextOutlineColor", &FloatingText::_darkTextOutlineColor);
     type.Field("_scales", &FloatingText::_scales);
     type.Field("_opacities", &FloatingText::_opacities);
 }
@@ -48,9 +53,25 @@ void FloatingText::Show(std::string_view preset, std::string text, Vec3 position
 }
 
 void FloatingText::PaintAll(Painter& painter) {
-    for (const FloatingText* preset : presets) {
-        for (const Entry& entry : preset->_entries)
-            preset->Paint(painter, entry);
+    for (const FloatingText* preset : presets)
+        preset->PaintReadable(painter);
+}
+
+void FloatingText::PaintReadable(Painter& painter) const {
+    std::vector<const Entry*> byRank;
+    for (const Entry& entry : _entries) {
+        if (ShareOf(entry) < 1)
+            byRank.push_back(&entry);
+    }
+    std::ranges::stable_sort(byRank, std::greater(), &Entry::fontSize);
+
+    std::vector<Rect> taken;
+    for (const Entry* entry : byRank) {
+        const Rect place = PlaceOf(*entry);
+        if (std::ranges::any_of(taken, [&](const Rect& other) { return !other.Intersection(place).IsEmpty(); }))
+            continue;
+        taken.push_back(place);
+        Paint(painter, *entry, place.Center());
     }
 }
 
@@ -76,22 +97,30 @@ float FloatingText::ShareOf(const Entry& entry) const {
     return static_cast<float>(Time::Now() - entry.birth) / _duration;
 }
 
-void FloatingText::Paint(Painter& painter, const Entry& entry) const {
+Rect FloatingText::PlaceOf(const Entry& entry) const {
+    // Of a digit, in font sizes.
+    constexpr Vec2 kLetter{0.52f, 0.85f};
     const float share = ShareOf(entry);
-    if (!(share < 1))
-        return;
+    const float travel = 1 - (1 - share) * (1 - share);
+    const Vec2 way(entry.drift * _drift, _rise * (1 + entry.drift / 3));
+    const Vec2 center = Canvas::WorldToCanvas(entry.position) + way * travel;
+    const Vec2 reach = kLetter * Vec2(entry.text.size(), 1) * entry.fontSize / 2.0f;
+    return {center - reach, center + reach};
+}
+
+void FloatingText::Paint(Painter& painter, const Entry& entry, Vec2 center) const {
     if (!entry.layout) {
         entry.layout = std::make_shared<TextLayout>(entry.text, false);
         entry.layout->Wrap(TextLayout::kUnlimited);
     }
-    const float travel = 1 - (1 - share) * (1 - share);
+    const float share = ShareOf(entry);
     const float opacity = SampleRamp(_opacities, share, 1.0f);
-    const Vec2 way(entry.drift * _drift, _rise * (1 + entry.drift / 3));
-    painter.DrawText(Canvas::WorldToCanvas(entry.position) + way * travel, *entry.layout,
+    const Color outline = IsDark(entry.color) ? _darkTextOutlineColor.value_or(_outlineColor) : _outlineColor;
+    painter.DrawText(center, *entry.layout,
                      {.fontSize = entry.fontSize,
                       .color = entry.color.WithAlpha(entry.color.a * opacity),
                       .outline = _outline,
-                      .outlineColor = _outlineColor.WithAlpha(_outlineColor.a * opacity * opacity),
+                      .outlineColor = outline.WithAlpha(outline.a * opacity * opacity),
                       .scale = SampleRamp(_scales, share, 1.0f)});
 }
 

@@ -43,7 +43,10 @@ private:
 
     /// How much of its time an entry has had; 1 or more when it is over.
     float ShareOf(const Entry& entry) const;
-    void Paint(Painter& painter, const Entry& entry) const;
+    Rect PlaceOf(const Entry& entry) const;
+    /// Of texts that would overlap, paints only the largest, or else the oldest.
+    void PaintReadable(Painter& painter) const;
+    void Paint(Painter& painter, const Entry& entry, Vec2 center) const;
 
     std::string _preset;
     float _duration = 0.8f;
@@ -55,6 +58,8 @@ private:
     float _drift = 40;
     float _outline = 5;
     Color _outlineColor{0, 0, 0, 1};
+    /// For texts too dark to stand out against the usual outline.
+    std::optional<Color> _darkTextOutlineColor;
     // Evenly spaced over a text's time.
     std::vector<float> _scales{0.5f, 1.35f, 1, 1, 1, 1, 1, 0.95f, 0.8f};
     std::vector<float> _opacities{1, 1, 1, 1, 0};
