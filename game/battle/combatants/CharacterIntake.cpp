@@ -63,10 +63,13 @@ void CharacterBase::ForceDie() {
 void CharacterBase::KnockBack(const IGameEntity& maker, float distance) {
     const Vec3 position = GetTransform().GetPosition();
     const Vec3 toMaker = Normalized((maker.SelfPosition() - position) * Vec3(1, 0, 1));
-    if (_moveCompnent)
-        _moveCompnent->SetMoveSpeed(0);
     if (_anim)
         _anim->SetTrigger(AnimGetHitID);
+    // One that may not move could never walk back, and would be beaten off the field blow by blow.
+    if (_moveCompnent && !_moveCompnent->IsEnabled())
+        return;
+    if (_moveCompnent)
+        _moveCompnent->SetMoveSpeed(0);
 
     // Slides by steps, so that a fighter that is placed elsewhere meanwhile is not dragged back.
     _knockBack.Kill();

@@ -9,6 +9,14 @@ namespace {
 
 const RegisterType<CombatFeedback, Component> kCombatFeedback("CombatFeedback");
 
+/// Whether the time `next` has come; if so, it moves on by `interval`.
+bool TakeTurn(double& next, float interval) {
+    if (Time::Now() < next)
+        return false;
+    next = Time::Now() + interval;
+    return true;
+}
+
 } // namespace
 
 void EffectMark::Describe(Type<EffectMark>& type) {
@@ -22,16 +30,15 @@ void CombatFeedback::Describe(Type<CombatFeedback>& type) {
     type.Field("_spark", &CombatFeedback::_spark);
     type.Field("_critSpark", &CombatFeedback::_critSpark);
     type.Field("_sparkInterval", &CombatFeedback::_sparkInterval);
+    type.Field("_flashInterval", &CombatFeedback::_flashInterval);
     type.Field("_marks", &CombatFeedback::_marks);
 }
 
 void CombatFeedback::ShowHit(bool isCrit) {
-    if (Time::Now() < _nextSpark)
-        return;
-    _nextSpark = Time::Now() + _sparkInterval;
-    if (_model)
+    if (_model && TakeTurn(_nextFlash, _flashInterval))
         _model->Flash();
-    if (const Ref<ParticleSystem> spark = isCrit ? _critSpark : _spark)
+    const Ref<ParticleSystem> spark = isCrit ? _critSpark : _spark;
+    if (spark && TakeTurn(_nextSpark, _sparkInterval))
         PlayPooledEffect(*spark, _body->GetPosition());
 }
 

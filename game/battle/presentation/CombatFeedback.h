@@ -33,10 +33,12 @@ private:
     Ref<Transform> _body;
     Ref<ParticleSystem> _spark;
     Ref<ParticleSystem> _critSpark;
-    /// Seconds between two sparks, so that a whole army's hits do not hide their target.
+    // The least seconds between two, so that a whole army's hits do not hide their target.
     float _sparkInterval = 0.1f;
+    float _flashInterval = 0.7f;
     std::vector<EffectMark> _marks;
     double _nextSpark = 0;
+    double _nextFlash = 0;
 };
 
 } // namespace fh

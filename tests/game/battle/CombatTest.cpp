@@ -173,12 +173,16 @@ TEST_F(CombatTest, AnAllyDiesOnceAndIsRevived) {
     EXPECT_EQ(HP(hurt), kFullHP);
 }
 
-TEST_F(CombatTest, ABossKnocksItsVictimBack) {
+TEST_F(CombatTest, ABossKnocksItsVictimBackUnlessThatMayNotMove) {
     const auto ally = Field("TestAlly", {});
+    const auto blocked = Field("TestWalker", {0, 0, 5});
+    blocked->SetBlockMovement(true);
+    blocked->TakeDamage(Field("TestPost", {0, 0, 7}), 1, false);
     ally->TakeDamage(Field("TestMob", {0, 0, 1}), 1, false);
     ally->TakeDamage(Field("TestPost", {2, 0, 0}), 1, false);
     Pass(0.5);
     EXPECT_NEAR(glm::distance(ally->SelfPosition(), Vec3(-0.9f, 0, 0)), 0, 0.001);
+    EXPECT_EQ(blocked->SelfPosition(), Vec3(0, 0, 5));
 }
 
 TEST_F(CombatTest, AnEnemyPaysOnceAndComesOutOfThePoolFresh) {
