@@ -19,9 +19,10 @@ constexpr unsigned short kGroundSide = 4000;
 constexpr float kUsualRadius = 0.5f;
 constexpr float kAgentHeight = 2;
 /// How far beyond its own radius an agent looks out for others.
-constexpr float kLookout = 1.8f;
+constexpr float kLookout = 2;
 constexpr float kAcceleration = 40;
 constexpr float kElbowRoom = 0.25f;
+constexpr float kLastStretch = 0.5f;
 
 std::array<std::unique_ptr<Crowd>, 2> crowds;
 
@@ -71,6 +72,10 @@ dtObstacleAvoidanceParams LightAvoidance(dtObstacleAvoidanceParams params) {
 
 Vec3 OnGround(Vec3 point) {
     return {point.x, 0, point.z};
+}
+
+bool StandsOn(const dtCrowdAgent& agent, Vec3 point) {
+    return agent.active && glm::distance(glm::make_vec3(agent.npos), OnGround(point)) < agent.params.radius;
 }
 
 } // namespace
@@ -139,6 +144,16 @@ void Crowd::Plan(float seconds) {
     }
 }
 
+float Crowd::ClosestApproach(const Member& member) const {
+    const dtCrowdAgent& steered = *_steering->getAgent(member.index);
+    for (int i = 0; member.agent->_destination && i < steered.nneis; ++i) {
+        const dtCrowdAgent& other = *_steering->getAgent(steered.neis[i].idx);
+        if (StandsOn(other, *member.agent->_destination))
+            return steered.params.radius + other.params.radius;
+    }
+    return 0;
+}
+
 Vec3 Crowd::RoundStanders(Member& member, Vec3 wanted) const {
     const dtCrowdAgent& steered = *_steering->getAgent(member.index);
     const Vec3 ahead = Normalized(wanted);
@@ -151,6 +166,8 @@ Vec3 Crowd::RoundStanders(Member& member, Vec3 wanted) const {
         const float across = glm::dot(toOther, aside);
         if (!other.active || other.params.maxSpeed > 0 || along <= 0 || along > contact + kElbowRoom || std::abs(across) >= contact)
             continue;
+        if (StandsOn(other, *member.agent->_destination))
+            continue;
         if (member.side == 0)
             member.side = across > 0 ? -1 : 1;
         return aside * (member.side * glm::length(wanted));
@@ -161,22 +178,25 @@ Vec3 Crowd::RoundStanders(Member& member, Vec3 wanted) const {
 void Crowd::Brief(Member& member, float seconds) {
     if (member.index < 0)
         return;
-    const NavMeshAgent& agent = *member.agent;
+    NavMeshAgent& agent = *member.agent;
+    agent._closestApproach = ClosestApproach(member);
     dtCrowdAgent& steered = *_steering->getEditableAgent(member.index);
     const Vec3 position = OnGround(agent._position);
     std::copy_n(glm::value_ptr(position), 3, steered.npos);
     steered.corridor.reset(steered.corridor.getFirstPoly(), steered.npos);
 
     Vec3 wanted = agent.WantedVelocity(seconds);
-    const bool walks = wanted != Vec3(0);
-    if (walks)
+    if (wanted != Vec3(0))
         wanted = RoundStanders(member, wanted);
-    else
+    const bool walks = wanted != Vec3(0);
+    if (!walks)
         member.side = 0;
     // One that stands does not dodge; it only gives way to those who press on it.
     if (!walks)
         std::fill_n(steered.vel, 3, 0.0f);
-    steered.params.updateFlags = walks ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
+    // Nor does one that is all but there, or it would circle the very agent it is walking up to.
+    const bool dodges = walks && agent.RemainingDistance() > agent._stoppingDistance + kLastStretch;
+    steered.params.updateFlags = dodges ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
     steered.params.maxSpeed = glm::length(wanted);
     _steering->requestMoveVelocity(member.index, glm::value_ptr(wanted));
 }

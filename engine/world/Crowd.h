@@ -38,6 +38,7 @@ private:
 
     void Plan(float seconds);
     void Brief(Member& member, float seconds);
+    float ClosestApproach(const Member& member) const;
     /// Dodging alone leaves a walker stuck behind a rank that stands; this turns it along the rank.
     Vec3 RoundStanders(Member& member, Vec3 wanted) const;
 

@@ -10,6 +10,7 @@ namespace {
 constexpr float kMarginShare = 0.25f;
 constexpr float kLargestMargin = 0.3f;
 constexpr float kCloseEnough = 0.02f;
+constexpr float kTouching = 0.1f;
 /// A move by hand that is longer than this is a placement.
 constexpr float kLongestNudge = 1.5f;
 constexpr float kLeastSpeed = 0.01f;
@@ -55,7 +56,10 @@ void NavMeshAgent::Warp(Vec3 position) {
 }
 
 float NavMeshAgent::RemainingDistance() const {
-    return HasPath() ? glm::length(AlongGround(GetTransform().GetPosition(), *_destination)) : 0;
+    if (!HasPath())
+        return 0;
+    const float distance = glm::length(AlongGround(GetTransform().GetPosition(), *_destination));
+    return distance < _closestApproach + kTouching ? std::min(distance, _stoppingDistance) : distance;
 }
 
 void NavMeshAgent::OnEnable() {
@@ -85,7 +89,7 @@ Vec3 NavMeshAgent::WantedVelocity(float seconds) const {
         return Vec3(0);
     const Vec3 way = AlongGround(_position, *_destination);
     const float restingDistance = _stoppingDistance - std::min(_stoppingDistance * kMarginShare, kLargestMargin);
-    const float left = glm::length(way) - restingDistance;
+    const float left = glm::length(way) - std::max(restingDistance, _closestApproach);
     return left > kCloseEnough ? Normalized(way) * std::min(_speed, left / seconds) : Vec3(0);
 }
 

@@ -22,7 +22,7 @@ public:
     /// Places it, at rest and without a destination.
     void Warp(Vec3 position);
 
-    /// Along the ground; 0 without a destination.
+    /// Along the ground; 0 without a destination. One that touches a wide agent standing there has arrived.
     float RemainingDistance() const;
     Vec3 GetVelocity() const { return _velocity; }
 
@@ -56,6 +56,8 @@ private:
     bool _flying = false;
 
     std::optional<Vec3> _destination;
+    /// How near to the destination the body of an agent that stands on it lets this one come.
+    float _closestApproach = 0;
     Vec3 _velocity{0};
     /// Where this agent last left its transform.
     Vec3 _position{0};

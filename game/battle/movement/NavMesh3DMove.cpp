@@ -135,9 +135,13 @@ void NavMesh3DMove::FindEnemy() {
         }
     }
 
+    // A fallen attacker is forgotten, or its pooled body would be hunted again in its next life.
+    if (_attacker && !_attacker->IsTargetable())
+        _attacker = nullptr;
+
     if (nearest)
         Chase(*nearest);
-    else if (_attacker && _attacker->IsTargetable())
+    else if (_attacker)
         Chase(*_attacker);
     else if (const CharacterBase* engaged = _joinsFights ? FirstEngaged(opponents) : nullptr)
         Chase(*engaged);

@@ -92,6 +92,16 @@ TEST_F(NavigationTest, ANudgeKeepsThePathAndAPlacementClearsIt) {
     EXPECT_EQ(Where(agent), Vec3(0, 0, -5));
 }
 
+TEST_F(NavigationTest, ComesToRestAgainstATargetWiderThanItsReachWithoutShovingOrCircling) {
+    const auto giant = Spawn(R"(<Object position="0 0 5"><NavMeshAgent radius="1.5"/></Object>)")->GetComponent<NavMeshAgent>();
+    const auto agent = AgentAt(Vec3(0));
+    agent->SetDestination(Where(giant));
+    Pass(8);
+    EXPECT_LT(glm::distance(Where(giant), Vec3(0, 0, 5)), 0.1);
+    EXPECT_LT(glm::distance(Where(agent), Vec3(0, 0, 3.2f)), 0.7);
+    EXPECT_LE(agent->RemainingDistance(), agent->GetStoppingDistance());
+}
+
 TEST_F(NavigationTest, AColumnSpreadsRoundItsTargetWithoutOverlapping) {
     std::vector<Ref<NavMeshAgent>> agents;
     for (int i = 0; i < 8; ++i) {
