@@ -195,7 +195,7 @@ void Crowd::Brief(Member& member, float seconds) {
     if (!walks)
         std::fill_n(steered.vel, 3, 0.0f);
     // Nor does one that is all but there, or it would circle the very agent it is walking up to.
-    const bool dodges = walks && agent.RemainingDistance() > agent._stoppingDistance + kLastStretch;
+    const bool dodges = walks && (member.side != 0 || agent.RemainingDistance() > agent._stoppingDistance + kLastStretch);
     steered.params.updateFlags = dodges ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
     steered.params.maxSpeed = glm::length(wanted);
     _steering->requestMoveVelocity(member.index, glm::value_ptr(wanted));

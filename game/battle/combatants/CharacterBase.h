@@ -84,6 +84,7 @@ public:
     void SetInstanceDeath() { Die(); }
     /// From now on it leaves the field when it dies or another stage starts, and is no kill of a wave.
     void MarkAsSummon();
+    bool IsSummon() const { return _isSummon; }
 
     void SetBlockMovement(bool active);
     /// Switches attacking and moving; it stays a target. The object itself is switched through `GetObject`.
@@ -152,7 +153,6 @@ protected:
     void KnockBack(const IGameEntity& maker, float distance);
     void SetBodyEnabled(bool enabled);
     void SetFrozen(bool frozen);
-    bool IsSummon() const { return _isSummon; }
 
     Ref<TroopDataMng> _troopData;
     Ref<UpgradeDataMng> _upgradeDataMng;
