@@ -196,7 +196,7 @@ void Drive::PrintStats(const ScriptLine&) {
            {"objects", GameObject::LiveCount()},
            {"rss_mib", ToThousandths(ResidentMebibytes())},
            // Counted from 1, as the player sees it.
-           {"stage", hasSave ? profile->MasterData().CurrentState().Value() + 1 : 0}});
+           {"stage", hasSave ? profile->MasterData().HeigestState().Value() + 1 : 0}});
 }
 
 void Drive::Kill(const ScriptLine&) {
