@@ -14,6 +14,7 @@ constexpr float kFollowSlack = 0.1f;
 // It takes a closer target to draw a fighter out of formation than to keep one chasing.
 constexpr float kRangeInFormation = -1;
 constexpr float kRangeChasing = 2;
+constexpr float kSpotTolerance = 0.8f;
 
 const CharacterBase* FirstEngaged(const std::vector<CharacterBase*>& fighters) {
     const auto found = std::ranges::find_if(fighters, &CharacterBase::IsEngaged);
@@ -26,6 +27,7 @@ void NavMesh3DMove::Describe(Type<NavMesh3DMove>& type) {
     type.Field("ForcedTarget", &NavMesh3DMove::ForcedTarget);
     type.Field("tickUpdate", &NavMesh3DMove::tickUpdate);
     type.Field("_canMoveRange", &NavMesh3DMove::_canMoveRange);
+    type.Field("_holdsGround", &NavMesh3DMove::_holdsGround);
     type.Field("_joinsFights", &NavMesh3DMove::_joinsFights);
     type.Field("_findRandomRange", &NavMesh3DMove::_findRandomRange);
     type.Field("_selectRandomEnemy", &NavMesh3DMove::_selectRandomEnemy);
@@ -93,6 +95,8 @@ void NavMesh3DMove::DoUpdate(float deltaTime) {
     }
 
     const bool arrived = _nav->RemainingDistance() <= _nav->GetStoppingDistance();
+    if (_isHeadingForSpot && arrived && IsMoving)
+        GetTransform().SetRotation(kNoRotation);
     IsMoving = !arrived || isFakeMoving;
     _char->SetAnimMove(IsMoving);
     if (_isGoingToDefault && arrived) {
@@ -104,6 +108,8 @@ void NavMesh3DMove::DoUpdate(float deltaTime) {
 }
 
 void NavMesh3DMove::Decide() {
+    if (std::exchange(_isHeadingForSpot, false))
+        _nav->SetStoppingDistance(atkRange);
     const float leash = _folowerMaxDistance + _nav->GetStoppingDistance() + kFollowSlack;
     isFolowingMain = _folower && glm::distance(GetTransform().GetPosition(), _folower->GetPosition()) >= leash;
     if (isFolowingMain)
@@ -124,9 +130,10 @@ void NavMesh3DMove::FindEnemy() {
     const Vec3 position = GetTransform().GetPosition();
     const std::vector<CharacterBase*>& opponents = Sides::Members(Sides::Opposite(_char->GetObjectTag()));
     float range = _canMoveRange + (_isInForm ? kRangeInFormation : kRangeChasing);
+    const float reach = range;
     const CharacterBase* nearest = nullptr;
     for (const CharacterBase* candidate : opponents) {
-        if (!candidate->IsTargetable())
+        if (!candidate->IsTargetable() || (_holdsGround && candidate->DistanceFrom(_defaultPos) > reach))
             continue;
         const float distance = candidate->DistanceFrom(position);
         if (distance <= range) {
@@ -145,8 +152,16 @@ void NavMesh3DMove::FindEnemy() {
         Chase(*_attacker);
     else if (const CharacterBase* engaged = _joinsFights ? FirstEngaged(opponents) : nullptr)
         Chase(*engaged);
+    else if (_holdsGround)
+        HeadForSpot();
     else if (!opponents.empty() && opponents.back()->IsAlive())
         _nav->SetDestination(_defaultPos);
+}
+
+void NavMesh3DMove::HeadForSpot() {
+    _isHeadingForSpot = true;
+    _nav->SetStoppingDistance(kSpotTolerance);
+    _nav->SetDestination(_defaultPos);
 }
 
 void NavMesh3DMove::FindRandomEnemy() {

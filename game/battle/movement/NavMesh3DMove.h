@@ -37,6 +37,7 @@ public:
 private:
     void Decide();
     void FindEnemy();
+    void HeadForSpot();
     void FindRandomEnemy();
     void Chase(const IGameEntity& target);
 
@@ -49,6 +50,10 @@ private:
     /// It also goes for an opponent that is fighting beyond the chase range. Without this, an archer that shoots at a
     /// soldier who may not move could hold up a wave for ever.
     bool _joinsFights = false;
+    /// The chase range also counts from its spot, to which it returns between waves. Without this, a strong army
+    /// creeps forward kill by kill until it camps where the enemies enter.
+    bool _holdsGround = false;
+    bool _isHeadingForSpot = false;
     float _findRandomRange = 10;
     Vec3 _defaultPos{0};
     bool _isGoingToDefault = false;
