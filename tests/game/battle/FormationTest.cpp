@@ -18,7 +18,9 @@ using enum GameMode;
 
 class FormationTest : public BattleTest {
 protected:
-    static void Equip(int slot, const std::string& dragon) { Save()._troopData.GetHeroSlotData(slot)._equipID.Set(dragon); }
+    static void Equip(int slot, const std::string& dragon) {
+        Save()._troopData.GetHeroSlotData(slot)._equipID.Set(dragon);
+    }
 
     /// "Home/Perch1/Id" for each dragon on the field.
     static std::vector<std::string> Dragons() {
@@ -31,7 +33,8 @@ protected:
 
     static bool HeroWears(const std::string& item) {
         const auto parts = The<MainCharacterSpawner>()->Hero()->GetComponentsInChildren<MeshRenderer>();
-        return std::any_of(parts.begin(), parts.end(), [&](const auto& part) { return part->GetMesh() && part->GetMesh()->address == item; });
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const auto& part) { return part->GetMesh() && part->GetMesh()->address == item; });
     }
 };
 
@@ -79,6 +82,22 @@ TEST_F(FormationTest, ASquadIsOwnedFromTheStartGrowsToItsPositionsAndMovesInEver
     }
 }
 
+TEST_F(FormationTest, AStrongArmyDoesNotCreepUpToWhereTheEnemiesEnter) {
+    const auto save = Veteran(0);
+    save->_userAttributeLevel._atk.Set(80);
+    save->_userAttributeLevel._hp.Set(200);
+    for (const char* troop : {"Footman", "Bowman", "HedgeMage"})
+        save->_troopData._troopListData[troop]._instance.Set(6);
+    BootIntoBattle(*save);
+    Session().Battle()->SetLoopAt(1);
+    Pass(90);
+    float sum = 0;
+    const auto army = Living(GlobalConfig::PLAYER_TAG);
+    for (const Ref<CharacterBase>& fighter : army)
+        sum += fighter->SelfPosition().z;
+    EXPECT_LT(sum / static_cast<float>(army.size()), Find("BossPoint")->GetTransform().GetPosition().z / 3);
+}
+
 TEST_F(FormationTest, AReplacedItemDoesNotStayOnTheHero) {
     BootIntoBattle(*Veteran(3));
     const Cell<std::string> helmet = Save()._heroData.GetHeroEquipmentSlot(HeroItemType::HEAD)._equipID;
@@ -94,7 +113,8 @@ TEST_F(FormationTest, AReplacedItemDoesNotStayOnTheHero) {
 using SceneryTest = InterfaceTest;
 
 TEST_F(SceneryTest, APreviewDragonVanishesAndReturnsWithItsNewParts) {
-    const auto dragon = Spawn(R"(<Object><DragonStartSubcriber _isForUI="true"/><Object name="Wing"/><Object name="Horn"/></Object>)");
+    const auto dragon =
+        Spawn(R"(<Object><DragonStartSubcriber _isForUI="true"/><Object name="Wing"/><Object name="Horn"/></Object>)");
     const auto shows = [&](const char* part) { return dragon->GetTransform().Find(part)->IsActiveInHierarchy(); };
     const Cell<int> stars(2);
     dragon->GetComponent<DragonStartSubcriber>()->SubcribeStar(stars);
@@ -108,7 +128,8 @@ TEST_F(SceneryTest, APreviewDragonVanishesAndReturnsWithItsNewParts) {
 }
 
 TEST_F(SceneryTest, DriftingSceneryWrapsAndFollowsTheBattlesSpeed) {
-    const auto map = Spawn(R"(<Object><MapBackground3D><_layers><Item _speed="-2 0 0" _root="Trees" _MaxPos="-20" _relocatePos="20"/></_layers></MapBackground3D>
+    const auto map = Spawn(
+        R"(<Object><MapBackground3D><_layers><Item _speed="-2 0 0" _root="Trees" _MaxPos="-20" _relocatePos="20"/></_layers></MapBackground3D>
         <Object name="Trees"><Object name="Tree" position="-19.5 0 3"/></Object></Object>)");
     const Ref<Transform> tree = map->GetTransform().Find("Trees/Tree");
     Step();
