@@ -6,6 +6,7 @@
 #include "game/battle/formation/HeroesGroupMng.h"
 #include "game/battle/formation/MainCharacterSpawner.h"
 #include "game/battle/formation/TroopGroupMng.h"
+#include "game/battle/modes/NormalIdleBattle.h"
 #include "game/battle/movement/NavMesh3DMove.h"
 #include "game/battle/scenery/MapBackground3D.h"
 #include "game/battle/visuals/DragonStartSubcriber.h"
