@@ -77,6 +77,7 @@ public:
     Task<> RelaceItem(std::string oldID, std::string newID, GameItemType type, SlotData atSlot);
     /// The item that waits for a slot; empty when none does.
     const std::string& ReplacingItem() const { return _replacingItem; }
+    GameItemType ReplacingType() const { return _replacingType; }
     void ResetReplacingItem() { _replacingItem.clear(); }
     void ReplaceHeroAtSlot(int /*slot*/, const std::string& /*id*/) {}
 
@@ -127,6 +128,7 @@ private:
     OrderedMap<std::pair<GameItemType, std::string>, RecordTask> _pendingRecords;
     OrderedMap<CurrencyType, Ref<Sprite>> _currencyDict;
     std::string _replacingItem;
+    GameItemType _replacingType{};
     /// The kinds whose upgrade badge is recounted at the next tick.
     OrderedMap<GameItemType, bool> _checkItemType;
 };

@@ -26,6 +26,7 @@ bool InventoryHelper::EquipItem(std::string id, GameItemType type) {
     const SlotData* slot = _playerData->MasterData()._troopData.GetAvailableHeroSlot(type);
     if (!slot) {
         _replacingItem = std::move(id);
+        _replacingType = type;
         return false;
     }
     Fill(*slot, id);

@@ -28,13 +28,15 @@ Task<> DragonStartSubcriber::SubcribeStar(Cell<int> star) {
 }
 
 Task<> DragonStartSubcriber::OnStarChanged(int stars) {
+    const Ref<Transform> stage = GetTransform().GetParent();
     if (_isForUI && _isStarReady) {
         SetActive(false);
         co_await Delay(kVanishMs);
     }
     _isStarReady = true;
     ShowParts(stars);
-    if (_isForUI)
+    // A preview that went back to its pool meanwhile stays hidden.
+    if (_isForUI && GetTransform().GetParent() == stage)
         SetActive(true);
 }
 

@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/progression/InventoryHelper.h"
+#include "game/screens/home/collections/ArmyHeroMenu.h"
+#include "game/screens/home/collections/stars/StarUIHelper.h"
 
 namespace fh {
 
@@ -25,12 +26,15 @@ void HeroSlotUI::Describe(Type<HeroSlotUI>& type) {
     type.Field("_level", &HeroSlotUI::_level);
     type.Field("_allColorImages", &HeroSlotUI::_allColorImages);
     type.Field("_colorByRarity", &HeroSlotUI::_colorByRarity);
+    type.Field("_star", &HeroSlotUI::_star);
 }
 
 void HeroSlotUI::OnClick() {
     const std::string waiting = _invenHelper->ReplacingItem();
-    if (waiting.empty() || _slotData._state.Value() == SlotState::LOCKED)
+    if (waiting.empty() || _invenHelper->ReplacingType() != _type || _slotData._state.Value() == SlotState::LOCKED)
         return;
+    if (_parentMenu)
+        _parentMenu->CancelReplacing();
     _invenHelper->ResetReplacingItem();
     _invenHelper->RelaceItem(_slotData._equipID.Value(), waiting, _type, _slotData);
 }
@@ -61,12 +65,19 @@ Task<> HeroSlotUI::OnIDChanged(std::string id) {
         co_return;
     }
     const Ref<IInventoryUIData> item = co_await _invenHelper->GetInventoryData(id, _type);
+    if (StillHolds(id))
+        ShowItem(*item);
+}
+
+void HeroSlotUI::ShowItem(const IInventoryUIData& item) {
     if (_name)
-        _name->SetText(Localization::Translate(item->Name()));
+        _name->SetText(Localization::Translate(item.Name()));
     if (!_allColorImages.empty())
-        Tint(_colorByRarity.at(static_cast<std::size_t>(item->Rarity())));
+        Tint(_colorByRarity.at(static_cast<std::size_t>(item.Rarity())));
+    if (_star && !item.Star().IsNone())
+        _starDispos = item.Star().Subscribe(this, [this](int star) { _star->SetStar(star); });
     if (_level)
-        _levelDispos = item->Level().Subscribe(this, [this](int level) { _level->SetText(fmt::format("Lvl.{}", level)); });
+        _levelDispos = item.Level().Subscribe(this, [this](int level) { _level->SetText(fmt::format("Lvl.{}", level)); });
 }
 
 void HeroSlotUI::Tint(Color color) const {

@@ -10,6 +10,9 @@ class Image;
 class Label;
 class Slider;
 
+/// Shows an item's cards against those that its next level takes. Either widget may be missing.
+void ShowCardProgress(const IInventoryUIData& item, Ref<Label> text, Ref<Slider> bar);
+
 /// The card of one item: its picture, texts, level and cards. Every widget is optional.
 class GeneralInventory : public Component {
 public:
