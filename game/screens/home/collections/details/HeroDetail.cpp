@@ -10,6 +10,7 @@
 #include "game/data/TroopDataMng.h"
 #include "game/progression/UpgradeDataMng.h"
 #include "game/screens/home/collections/ArmyTroopMenu.h"
+#include "game/screens/home/collections/details/OwnedBonusUI.h"
 
 namespace fh {
 namespace {
@@ -115,11 +116,14 @@ void HeroDetail::ShowSkillDescription() const {
     std::string text = Localization::Find(_data->Description()).value_or("");
     const auto skill = _troopData->GetSkill(_data->ID());
     if (const auto ability = skill ? _troopData->GetAbility(skill->_abilityId) : nullptr)
-        text += fmt::format("\nCooldown: <color=yellow> {} </color>seconds", Text::FromFloat(ability->_config->_coolDown));
+        text +=
+            fmt::format("\nCooldown: <color=yellow> {} </color>seconds", Text::FromFloat(ability->_config->_coolDown));
 
     const auto values = _upgradeDataMng->GetSkillAttributeAtLevel(_data->ID(), _data->Level().Value());
-    _descTxt->SetText(
-        StringFormatter(text).Add("@activeTime", values._activeTime).Add("@damage", values._bonusDamage).ToString());
+    _descTxt->SetText(StringFormatter(text)
+                          .Add("@activeTime", values._activeTime)
+                          .Add("@damage", PercentText(values._bonusDamage))
+                          .ToString());
 }
 
 } // namespace fh

@@ -11,6 +11,11 @@ const RegisterType<OwnedBonusUI, Component> kOwnedBonusUI("OwnedBonusUI");
 
 } // namespace
 
+std::string PercentText(float percent) {
+    constexpr double kHundredths = 100;
+    return Text::FromFloat(static_cast<float>(std::round(percent * kHundredths) / kHundredths));
+}
+
 void OwnedBonusUISetup::Describe(Type<OwnedBonusUISetup>& type) {
     type.Field("_name", &OwnedBonusUISetup::_name);
     type.Field("_value", &OwnedBonusUISetup::_value);
@@ -29,7 +34,7 @@ void OwnedBonusUI::BindData(const std::vector<AttributeLayer>& list) const {
         if (i >= list.size())
             continue;
         row._name->SetText(GlobalConfig::FromAttributeTypeToName(list[i]._type));
-        row._value->SetText(fmt::format("+{}%", Text::FromFloat(list[i]._value)));
+        row._value->SetText(fmt::format("+{}%", PercentText(list[i]._value)));
     }
 }
 

@@ -7,6 +7,9 @@ namespace fh {
 
 class Label;
 
+/// A percentage to two decimals at most, without the noise that adding up floats leaves ("20.400002").
+std::string PercentText(float percent);
+
 /// One row of a list of bonuses.
 struct OwnedBonusUISetup {
     static void Describe(Type<OwnedBonusUISetup>& type);
