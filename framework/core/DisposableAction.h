@@ -2,24 +2,19 @@
 
 #include <functional>
 #include <memory>
-#include <utility>
 
 namespace fh {
 
-/// Runs one action when disposed, and only then: dropping it runs nothing. Copies share the action.
+/// Runs one action when disposed, and only then: dropping it undisposed logs a leak. Copies share the action.
 class DisposableAction {
 public:
     DisposableAction() = default;
-    explicit DisposableAction(std::function<void()> action)
-        : DisposeAction(std::make_shared<std::function<void()>>(std::move(action))) {}
+    explicit DisposableAction(std::function<void()> action);
 
     /// True while there is an action to run.
     explicit operator bool() const { return DisposeAction && *DisposeAction; }
 
-    void Dispose() const {
-        if (*this)
-            std::exchange(*DisposeAction, nullptr)();
-    }
+    void Dispose() const;
 
 private:
     std::shared_ptr<std::function<void()>> DisposeAction;

@@ -116,6 +116,7 @@ void ZORBehaviour::OnDestroy() {
     }
     if (_LocalContext && !_Unloaded)
         _LocalContext->UnloadObject(*this);
+    UnsubscribeAll();
     ZOROnDestroy();
     for (const DisposableAction& cleanup : std::exchange(OnDestroyDisposables, {}))
         cleanup.Dispose();

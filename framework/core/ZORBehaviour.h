@@ -6,6 +6,11 @@
 
 namespace fh {
 
+class BusContext;
+template <class T>
+class Handler;
+struct SubscriberDelegateData;
+
 /// The base of the game's components: it fills their injected fields and then calls `OnDependenciesReady`, once.
 class ZORBehaviour : public Component {
 public:
@@ -62,6 +67,25 @@ public:
     bool IsRegisteredAsDependency = false;
 
 protected:
+    // Shortcuts to the bus that end with the behaviour. They are defined in messaging/ContextualPubSub.h.
+    template <class T>
+    void Publish(const T& obj);
+    template <class T>
+    void Publish(const T& obj, const BusContext& context);
+    template <class T>
+    void Subscribe(const Handler<T>& subscriber);
+    template <class T>
+    void Subscribe(const Handler<T>& subscriber, const BusContext& context);
+    template <class T>
+    void Unsubscribe(const Handler<T>& subscriber);
+    template <class T>
+    void Unsubscribe(const Handler<T>& subscriber, const BusContext& context);
+    void UnsubscribeAll();
+
+    /// Follows the latest value of a type for life. It is defined in messaging/DataBinding.h.
+    template <class T>
+    void BindType(std::function<void(const T&)> handler);
+
     void OnDestroy() override;
 
 private:
@@ -72,6 +96,11 @@ private:
     void OnEnable() final;
     void OnDisable() final;
 
+    // Each also makes the matching change on the bus.
+    void AddSubscriberCache(const SubscriberDelegateData& entry);
+    void RemoveSubscriberCache(const SubscriberDelegateData& entry);
+
+    std::shared_ptr<std::vector<SubscriberDelegateData>> _subscribers;
     std::shared_ptr<DependencyContext> _LocalContext;
     std::vector<DisposableAction> OnDestroyDisposables;
     bool _DependenciesReadied = false;

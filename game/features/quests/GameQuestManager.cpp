@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "framework/screens/UIModalManager.h"
+#include "framework/screens/devtools/DevToolsAttributes.h"
 #include "game/features/badges/FeatureNotiService.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/ServerTimeUpdated.h"
@@ -65,9 +66,12 @@ void GameQuestManager::Describe(Type<GameQuestManager>& type) {
     type.Field("_mainManager", &GameQuestManager::_mainManager);
     type.Field("fromState", &GameQuestManager::fromState);
     type.Field("toState", &GameQuestManager::toState);
-    type.Method("CheatQuest", &GameQuestManager::CheatQuest);
-    type.Method("CheatQuest2", &GameQuestManager::CheatQuest2);
-    type.Method("CheatQuest3", &GameQuestManager::CheatQuest3);
+    type.Method("CheatQuest", &GameQuestManager::CheatQuest)
+        .With(DevToolsButtonAttribute{{"Quests", "Go to quest 46"}});
+    type.Method("CheatQuest2", &GameQuestManager::CheatQuest2)
+        .With(DevToolsButtonAttribute{{"Quests", "Go to quest 44"}});
+    type.Method("CheatQuest3", &GameQuestManager::CheatQuest3)
+        .With(DevToolsButtonAttribute{{"Quests", "Go to quest 50"}});
 }
 
 void GameQuestManager::OnDependenciesReady() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "framework/core/utilities/GeometryExtensions.h"
 #include "framework/screens/UIModalManager.h"
 #include "game/features/rewards/PathManager.h"
 #include "game/persistence/PlayerProfile.h"
@@ -44,7 +45,7 @@ void BattlePassUIModal::OnDependenciesReady() {
     const auto steps = static_cast<float>(_pathData->_stagePathConfig.size());
     _progressSlider->SetMaxValue(PathManager::kStagesPerStep * steps);
     RectTransform& bar = _progressSlider->GetRectTransform();
-    bar.SetSizeDelta({bar.GetSizeDelta().x, kStepHeight * steps});
+    RectTransformExtensions::SetHeight(bar, kStepHeight * steps);
 
     MasterData& save = _userData->MasterData();
     // A step sits in the middle of its two stages' stretch of the bar.

@@ -1,0 +1,22 @@
+#include "framework/core/messaging/DataBinding.h"
+
+namespace fh {
+namespace {
+
+std::shared_ptr<DataBindingRegistry> instance;
+const OnReset kReset([] { instance.reset(); });
+
+} // namespace
+
+std::shared_ptr<DataBindingRegistry> DataBindingRegistry::Instance() {
+    if (!instance)
+        instance = std::make_shared<DataBindingRegistry>();
+    return instance;
+}
+
+void DataBindingRegistry::Dispose() {
+    if (!std::exchange(IsAlreadyDisposed, true))
+        instance.reset();
+}
+
+} // namespace fh
