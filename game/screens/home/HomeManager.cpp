@@ -7,9 +7,11 @@
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/BlessingMng.h"
 #include "game/progression/InventoryHelper.h"
+#include "game/screens/features/boosts/BlessingUIModal.h"
 #include "game/screens/features/quests/DailyQuestUIModal.h"
 #include "game/screens/features/rewards/BattlePassUIModal.h"
 #include "game/screens/features/rewards/DayLoginUIModal.h"
+#include "game/screens/features/settings/SettingUIModal.h"
 #include "game/screens/home/collections/DragonUIModal.h"
 #include "game/screens/home/collections/SkillUIModal.h"
 
@@ -81,6 +83,7 @@ void HomeManager::OnDependenciesReady() {
 
 void HomeManager::BindButtons() {
     _HeroBtn->onClick.Add(this, [this] { OpenHeromenu(0, 0); });
+    _settingBtn->onClick.Add(this, [] { SettingUIModal::OpenMenu(); });
     _dragonBtn->onClick.Add(this, [this] { openDragon(0); });
     _magicBtn->onClick.Add(this, [this] { OpenMagicMenu(); });
     _summonBtn->onClick.Add(this, [this] { OpenSummonMenu(GameItemType::Troop); });
@@ -130,7 +133,9 @@ void HomeManager::OpenPowerMenu() {
 
 void HomeManager::OpenDragonRaidMenu() {}
 
-void HomeManager::OpenBoostMenu() {}
+void HomeManager::OpenBoostMenu() {
+    BlessingUIModal::OpenMenu();
+}
 
 void HomeManager::OpenDailyQuest() {
     DailyQuestUIModal::OpenMenu();
