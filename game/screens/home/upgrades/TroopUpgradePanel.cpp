@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/data/TroopDataMng.h"
 #include "game/features/quests/GameQuestManager.h"
+#include "game/features/tutorial/TutorialObject.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/InventoryHelper.h"
 #include "game/screens/home/upgrades/HoldButton.h"
@@ -19,6 +20,8 @@ namespace fh {
 namespace {
 
 constexpr int kProgressPerShard = 10;
+/// The troop on which the tutorial teaches recruiting.
+constexpr std::string_view kLessonTroop = "Footman";
 
 const RegisterType<TroopUpgradePanel, ZORBehaviour> kTroopUpgradePanel("TroopUpgradePanel");
 const RegisterType<TroopUpgradeGroup, ZORBehaviour> kTroopUpgradeGroup("TroopUpgradeGroup");
@@ -134,6 +137,10 @@ void TroopUpgradeGroup::OnDependenciesReady() {
         const Ref<TroopUpgradePanel> row = Instantiate(*_itemPref, _root);
         row->GetObject().SetName("Troop_" + troop->_id);
         row->BindData(troop->_id);
+        if (troop->_id != kLessonTroop)
+            continue;
+        row->GetObject().AddComponent<TutorialObject>()->TargetName = "EnhanceTroop_Spear_Layer";
+        row->EnhanceBtn()->GetObject().AddComponent<TutorialObject>()->TargetName = "EnhanceTroop_Spear";
     }
 }
 
