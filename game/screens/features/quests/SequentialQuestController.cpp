@@ -7,6 +7,7 @@
 #include "game/features/quests/GameQuestManager.h"
 #include "game/features/quests/SequenceQuestChangeEvent.h"
 #include "game/features/tutorial/TutorialChanged.h"
+#include "game/features/tutorial/TutorialMng.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/InventoryHelper.h"
 #include "game/screens/home/hud/CoinFlyEffectManager.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr int kFirstUnhintedQuest = 90;
 /// The size of a claim's burst, whatever the reward.
 constexpr int kBurstAmount = 100;
+
+bool TutorialRuns() {
+    return TutorialMng::IsNotNull() && TutorialMng::Instance()->IsActive();
+}
 
 const RegisterType<SequentialQuestController, ZORBehaviour> kSequentialQuestController("SequentialQuestController");
 
@@ -130,7 +135,7 @@ void SequentialQuestController::ShowProgress(bool complete, int current, int tar
 
 void SequentialQuestController::ShowCompletion(bool complete) const {
     _notiIcon->SetActive(complete);
-    ShowHand(complete);
+    ShowHand(complete && !TutorialRuns());
 }
 
 void SequentialQuestController::ShowHand(bool shown) const {
@@ -143,7 +148,7 @@ void SequentialQuestController::HintIfUseful() const {
     // The battle does these by itself: a tap leads nowhere.
     const bool isBattleQuest =
         current.QuestType == QuestTriggerType::Kill_Enemy || current.QuestType == QuestTriggerType::Win_Stage;
-    if (current.QuestID.Value() < kFirstUnhintedQuest && !isBattleQuest)
+    if (current.QuestID.Value() < kFirstUnhintedQuest && !isBattleQuest && !TutorialRuns())
         ShowHand(true);
 }
 

@@ -9,6 +9,7 @@
 #include "game/features/quests/GameQuestManager.h"
 #include "game/features/quests/SequenceQuestChangeEvent.h"
 #include "game/features/tutorial/TutorialChanged.h"
+#include "game/features/tutorial/TutorialMng.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/PlayerAttribute.h"
 #include "game/progression/UpgradeDataMng.h"
@@ -52,6 +53,10 @@ constexpr Vec2 kDragonPanelsPosition{0, 500};
 const Upgradable* FindUpgradable(EntityAttributeType type) {
     const Upgradable* found = std::ranges::find(kUpgradables, type, &Upgradable::type);
     return found == std::end(kUpgradables) ? nullptr : found;
+}
+
+bool TutorialRuns() {
+    return TutorialMng::IsNotNull() && TutorialMng::Instance()->IsActive();
 }
 
 const RegisterType<AttributeUpgradePanel, ZORBehaviour> kAttributeUpgradePanel("AttributeUpgradePanel");
@@ -146,7 +151,7 @@ void AttributeUpgradePanel::OnQuestChanged(const SequenceQuestChangeEvent& event
         _handShow = false;
     if (event._state == QuestState::Open) {
         const bool hinted = asksForThis && _level.Value() < kLastHintedLevel;
-        _handShow = hinted && !IsCurrentQuestComplete();
+        _handShow = hinted && !IsCurrentQuestComplete() && !TutorialRuns();
         if (hinted)
             ScrollToOwnGroup();
     }
@@ -156,7 +161,7 @@ void AttributeUpgradePanel::OnQuestChanged(const SequenceQuestChangeEvent& event
 void AttributeUpgradePanel::OnTutorialChanged() {
     if (_userData->MasterData()._questData.CurrentSequentialQuest.QuestType != _questType)
         return;
-    if (false)
+    if (TutorialRuns())
         _handShow = false;
     else if (!IsCurrentQuestComplete() && _level.Value() <= kLastHintedLevel)
         _handShow = true;
