@@ -7,7 +7,7 @@ namespace fh {
 class Character3DShow;
 
 /// The dragons' screen.
-class DragonUIModal : public UIModal {
+class DragonUIModal : public UIModal, public IFullScreenModal {
 public:
     static void Describe(Type<DragonUIModal>& type);
 

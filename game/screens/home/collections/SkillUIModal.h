@@ -8,7 +8,7 @@ class Button;
 class TabGeneralUI;
 
 /// The magic screen. Its tabs show their own pages.
-class SkillUIModal : public UIModal {
+class SkillUIModal : public UIModal, public IFullScreenModal {
 public:
     static void Describe(Type<SkillUIModal>& type);
 
