@@ -65,7 +65,6 @@ private:
     Task<> OnDungeonWon();
     Task<> OnDungeonLost(int waveIndex);
     Task<> OnRaidEnded();
-    Task<> OfferInterstitial();
     static void ShowDefeat();
 
     Ref<Transform> _battleRoot;

@@ -22,7 +22,6 @@ constexpr int kStagesAlwaysReported = 12;
 constexpr int kLaterStagesReportedEvery = 4;
 constexpr int kRewardMs = 1000;
 constexpr int kInterstitialMs = 650;
-constexpr int kFirstLaunchWithInterstitials = 2;
 constexpr int kDungeonDefeatMs = 1500;
 constexpr int kRaidLingerMs = 1900;
 constexpr int kRaidFadeMs = 1000;
@@ -53,12 +52,14 @@ void Grant(MasterData& data, CurrencyType currency, std::uint64_t amount) {
 }
 
 void ReportDungeonWin(ZORTrackingMng& tracking, GameMode mode, int stage) {
-    tracking.SendEvent(fmt::format("Win_Dungeon_{}", NameOf(mode)), {{"Stage", std::to_string(stage)}, {"Mode", NameOf(mode)}});
+    tracking.SendEvent(fmt::format("Win_Dungeon_{}", NameOf(mode)),
+                       {{"Stage", std::to_string(stage)}, {"Mode", NameOf(mode)}});
 }
 
 } // namespace
 
-void BattleSimulator::onBattleEnded(const std::optional<BattleReward>& /*reward*/, bool isWin, int waveIndex, GameMode mode) {
+void BattleSimulator::onBattleEnded(const std::optional<BattleReward>& /*reward*/, bool isWin, int waveIndex,
+                                    GameMode mode) {
     if (mode != _currentMode)
         return Log::Error("Wrong mode, pls check !!!!!!");
     if (mode == GameMode::NORMAL_MODE)
@@ -143,7 +144,7 @@ Task<> BattleSimulator::OnDungeonWon() {
     result->_closeEvent = whileCurrent(&BattleSimulator::CloseGameMode);
     result->_restartEvent = whileCurrent(&BattleSimulator::RestartCurrentBattle);
     result->_nextBattleEvent = whileCurrent(&BattleSimulator::NextBattle);
-    OfferInterstitial();
+    _adsService->PlayInterstitialIfDue(kInterstitialMs);
 
     co_await Delay(kRewardMs, Clock::Real);
     for (const auto& [currency, amount] : result->_reward._CurrencyReward)
@@ -169,13 +170,6 @@ Task<> BattleSimulator::OnRaidEnded() {
     CleanBattle();
     co_await Delay(kRaidFadeMs, Clock::Real, session);
     CloseGameMode();
-}
-
-Task<> BattleSimulator::OfferInterstitial() {
-    if (_userData->MasterData()._GameSesion < kFirstLaunchWithInterstitials || _adsService->TimeNoShowAds() < static_cast<float>(_adsService->ConditionShowInters()))
-        co_return;
-    co_await Delay(kInterstitialMs, Clock::Real);
-    _adsService->PlayInterstitialAdsAsync(InterAdsPlace::Inter_default);
 }
 
 void BattleSimulator::ShowDefeat() {

@@ -12,6 +12,7 @@
 #include "game/screens/features/rewards/BattlePassUIModal.h"
 #include "game/screens/features/rewards/DayLoginUIModal.h"
 #include "game/screens/features/settings/SettingUIModal.h"
+#include "game/screens/features/summon/SummonUIModal.h"
 #include "game/screens/home/collections/DragonUIModal.h"
 #include "game/screens/home/collections/SkillUIModal.h"
 
@@ -113,7 +114,9 @@ void HomeManager::ShowBoostCount(int active) {
 
 void HomeManager::OpenHeromenu(int, int) {}
 
-void HomeManager::OpenSummonMenu(GameItemType) {}
+void HomeManager::OpenSummonMenu(GameItemType itype) {
+    UIModalManager::OpenMenu<SummonUIModal>(std::make_shared<SummonUIData>(itype));
+}
 
 void HomeManager::openDragon(int /*tab*/) {
     UIModalManager::OpenMenu<DragonUIModal>();

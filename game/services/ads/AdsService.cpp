@@ -83,6 +83,13 @@ Task<PlayedAdsState> AdsService::PlayInterstitialAdsAsync(InterAdsPlace place) {
     co_return result;
 }
 
+Task<> AdsService::PlayInterstitialIfDue(int delayMs) {
+    if (_userData->MasterData()._GameSesion <= 1 || TimeNoShowAds() < static_cast<float>(ConditionShowInters()))
+        co_return;
+    co_await Delay(delayMs, Clock::Real);
+    PlayInterstitialAdsAsync(InterAdsPlace::Inter_default);
+}
+
 bool AdsService::IsNonAdsUser() const {
     MasterData& data = _userData->MasterData();
     const auto holds = [&](CurrencyType type) { return data._currencyData.GetCurrencyByType(type).Value() > 0; };

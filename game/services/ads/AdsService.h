@@ -20,6 +20,8 @@ public:
     /// While one runs, another answers `Failed` at once.
     Task<PlayedAdsState> PlayRewardAdsAsync(RewardAdsPlace place);
     Task<PlayedAdsState> PlayInterstitialAdsAsync(InterAdsPlace place);
+    /// From the save's second start on, and once the interval has passed: plays one after a pause in real time.
+    Task<> PlayInterstitialIfDue(int delayMs);
 
     bool IsNonAdsUser() const;
     bool IsPAU() const;
