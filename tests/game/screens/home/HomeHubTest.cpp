@@ -36,11 +36,14 @@ TEST_F(HomeHubTest, EachButtonOpensItsScreenAndFullScreensHideTheBattle) {
         std::string screen;
         bool full;
     };
-    const Case cases[] = {{"DragonButton", "DragonUIModal", true},     {"MagicButton", "SkillUIModal", true},
-                          {"QuestsButton", "DailyQuestUIModal", true}, {"PathButton", "BattlePassUIModal", true},
-                          {"SettingsButton", "SettingUIModal", false}, {"BoostButton", "BlessingUIModal", false},
-                          {"LoginButton", "DayLoginUIModal", false},   {"ArmyBarButton", "ArmyUIModal", false},
-                          {"MagicBarButton", "SkillUIModal", true}};
+    const Case cases[] = {
+        {"DragonButton", "DragonUIModal", true},   {"MagicButton", "SkillUIModal", true},
+        {"SummonButton", "SummonUIModal", true},   {"QuestsButton", "DailyQuestUIModal", true},
+        {"PathButton", "BattlePassUIModal", true}, {"SettingsButton", "SettingUIModal", false},
+        {"BoostButton", "BlessingUIModal", false}, {"LoginButton", "DayLoginUIModal", false},
+        {"ArmyBarButton", "ArmyUIModal", false},   {"MagicBarButton", "SkillUIModal", true},
+        {"ShopBarButton", "ShopUIModal", false},
+    };
     Start();
     const Ref<GameObject> home = Find("MainUI");
     const auto camera = Find<FollowCamera>("MainCamera");
