@@ -9,6 +9,7 @@
 #include "game/progression/InventoryHelper.h"
 #include "game/screens/features/boosts/BlessingUIModal.h"
 #include "game/screens/features/quests/DailyQuestUIModal.h"
+#include "game/screens/features/raid/DragonRaidUIModal.h"
 #include "game/screens/features/rewards/BattlePassUIModal.h"
 #include "game/screens/features/rewards/DayLoginUIModal.h"
 #include "game/screens/features/settings/SettingUIModal.h"
@@ -134,7 +135,9 @@ void HomeManager::OpenPowerMenu() {
     _powerMenu->SetActive(true);
 }
 
-void HomeManager::OpenDragonRaidMenu() {}
+void HomeManager::OpenDragonRaidMenu() {
+    DragonRaidUIModal::OpenMenu();
+}
 
 void HomeManager::OpenBoostMenu() {
     BlessingUIModal::OpenMenu();

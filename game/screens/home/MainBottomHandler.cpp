@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "framework/screens/UIModalManager.h"
 #include "game/battle/BattleMessages.h"
+#include "game/screens/features/dungeons/DungeonUIModal.h"
 #include "game/screens/features/summon/ShopUIModal.h"
 #include "game/screens/home/Tabs.h"
 #include "game/screens/home/collections/ArmyUIModal.h"
@@ -46,6 +47,7 @@ void MainBottomHandler::Describe(Type<MainBottomHandler>& type) {
 
 void MainBottomHandler::OnDependenciesReady() {
     Bind(_shopBtn, [] { ShopUIModal::OpenShop(); });
+    Bind(_worldBtn, [] { DungeonUIModal::OpenMenu(); });
     Bind(_armyBtn, [] { ArmyUIModal::OpenMenu(); });
     Bind(_magicBtn, [] { SkillUIModal::OpenMenu(); });
     LocalContext().Register<MainBottomHandler>(this);

@@ -29,11 +29,12 @@ void ClaimPopup::OnDependenciesReady() {
         _adsClaimBtn->onClick.Add(this, [this] { ClaimByAds(); });
 }
 
-void ClaimPopup::Claim(int rewardBonus) {
+bool ClaimPopup::Claim(int rewardBonus) {
     if (_isWatchingAd || !std::exchange(_isOffered, false))
-        return;
+        return false;
     Grant(rewardBonus);
     UIModalManager::Close(this);
+    return true;
 }
 
 Task<> ClaimPopup::ClaimByAds() {

@@ -15,8 +15,9 @@ class ClaimPopup : public UIModal {
 public:
     static void Describe(Type<ClaimPopup>& type);
 
-    /// Pays `rewardBonus` times the reward and closes; nothing once paid, or while the advertisement is pending.
-    void Claim(int rewardBonus);
+    /// Pays `rewardBonus` times the reward and closes; false, and nothing done, once paid or while the advertisement is
+    /// pending.
+    bool Claim(int rewardBonus);
     Task<> ClaimByAds();
 
 protected:
