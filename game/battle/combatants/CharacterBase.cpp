@@ -240,7 +240,7 @@ void CharacterBase::Die() {
     if (_moveCompnent)
         _moveCompnent->Ondead();
     if (_feedback)
-        _feedback->HideEffects();
+        _feedback->ShowDeath();
     _isReady = false;
     _Attributes->ActiveRuntime(false);
     PlayDeathEffect();
@@ -272,6 +272,8 @@ void CharacterBase::ResetAll() {
     SetAnimMove(false);
     if (_moveCompnent)
         _moveCompnent->OnRevive();
+    if (_feedback)
+        _feedback->ShowLife();
     _isReady = true;
     _ignoreDamage = false;
     SetBodyEnabled(true);

@@ -31,6 +31,7 @@ void CombatFeedback::Describe(Type<CombatFeedback>& type) {
     type.Field("_critSpark", &CombatFeedback::_critSpark);
     type.Field("_sparkInterval", &CombatFeedback::_sparkInterval);
     type.Field("_flashInterval", &CombatFeedback::_flashInterval);
+    type.Field("_vanishAfter", &CombatFeedback::_vanishAfter);
     type.Field("_marks", &CombatFeedback::_marks);
 }
 
@@ -50,6 +51,18 @@ void CombatFeedback::ShowEffect(eAbilityEffect effect, bool shown) {
         mark->instance = Instantiate(*mark->_template, _body);
     if (mark->instance)
         mark->instance->SetActive(shown);
+}
+
+void CombatFeedback::ShowDeath() {
+    HideEffects();
+    if (_vanishAfter > 0)
+        _vanishing = After(this, _vanishAfter, [this] { _model->SetActive(false); });
+}
+
+void CombatFeedback::ShowLife() {
+    _vanishing.Dispose();
+    if (_model)
+        _model->SetActive(true);
 }
 
 void CombatFeedback::HideEffects() {

@@ -25,6 +25,8 @@ public:
 
     void ShowHit(bool isCrit);
     void ShowEffect(eAbilityEffect effect, bool shown);
+    void ShowDeath();
+    void ShowLife();
     void HideEffects();
 
 private:
@@ -36,7 +38,10 @@ private:
     // The least seconds between two, so that a whole army's hits do not hide their target.
     float _sparkInterval = 0.1f;
     float _flashInterval = 0.7f;
+    /// Seconds after its death at which the body is hidden until it lives again; never unless positive.
+    float _vanishAfter = 0;
     std::vector<EffectMark> _marks;
+    ScopedSubscription _vanishing;
     double _nextSpark = 0;
     double _nextFlash = 0;
 };

@@ -112,6 +112,25 @@ TEST_F(ArmyTest, TheHeroGoesForAnArcherThatShootsAtAnImmobileSoldier) {
     const auto foe = Foe("Snowlobber", 0);
     foe->GetTransform().SetPosition(hero->SelfPosition() + 9.0f * kForward);
     EXPECT_TRUE(IsHurtWithin(foe, 8));
+
+    EXPECT_GT(hero->SelfPosition().z, 5);
+    foe->ForceDie();
+    Pass(4);
+    EXPECT_LT(hero->SelfPosition().z, 1) << "he walks back once the field is clear";
+}
+
+TEST_F(ArmyTest, AFallenSoldierLeavesTheFieldUntilHeIsRevived) {
+    Pass(1);
+    const auto soldier = GameObject::Find("Footman")->GetComponent<CharacterBase>();
+    const auto model = soldier->GetTransform().Find("Model");
+    soldier->ForceDie();
+    Pass(2);
+    EXPECT_FALSE(model->IsActiveSelf());
+    soldier->ResetAll();
+    soldier->ForceDie();
+    soldier->ResetAll();
+    Pass(2);
+    EXPECT_TRUE(model->IsActiveSelf());
 }
 
 TEST_F(ArmyTest, EveryDragonFightsAndABoostRaisesItsAttack) {
