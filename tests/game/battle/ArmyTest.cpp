@@ -6,23 +6,30 @@
 #include "game/battle/combatants/HeroBase.h"
 #include "game/battle/combatants/Sides.h"
 #include "game/battle/combatants/TroopComponent.h"
+#include "game/battle/projectiles/AutoReturnPool.h"
 #include "game/battle/skills/PlayerSkillMng.h"
+#include "game/battle/session/BattleSimulator.h"
 #include "game/data/TroopDataMng.h"
 #include "game/progression/PlayerAttribute.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/BattleTest.h"
 
 namespace fh {
 namespace {
 
 constexpr float kDummyHP = 1e7;
 
-/// The real hero, dragons, skills and enemies. As on a first launch no wave starts, so each test brings its own foe.
-class ArmyTest : public GameTest {
+/// The real hero, dragons, skills and enemies. No wave runs, so each test brings its own foe.
+class ArmyTest : public BattleTest {
 protected:
     ArmyTest() {
-        Boot(MasterData{});
-        EXPECT_TRUE(PassUntil([] { return The<PlayerSkillMng>()->IsAlive(); }));
-        GlobalConfig::SetPauseBattle(false);
+        // Past the tutorial, but owning nothing.
+        const auto veteran = Veteran(0);
+        MasterData save;
+        save._GameSesion = veteran->_GameSesion;
+        save._tutData = veteran->_tutData;
+        BootIntoBattle(save);
+        Session().CleanBattle();
+        Pass(2);
     }
 
     static void Equip(SlotData& slot, const std::string& id) {
@@ -169,6 +176,24 @@ TEST_F(ArmyTest, EveryDamageSkillHurtsOnAutomaticAndClearsAway) {
         Pass(6);
         EXPECT_FALSE(IsHurtWithin(foe, 1)) << skill->_id;
     }
+}
+
+TEST_F(ArmyTest, ASkillWaitsForItsButtonUntilTheSwitchIsOn) {
+    LeaveItTo(nullptr);
+    SendSoldiersAway();
+    EquipSkill(0, "FireBallTiny");
+    const auto foe = Foe("Slime", 0);
+    EXPECT_FALSE(IsHurtWithin(foe, 4));
+
+    Tap("SkillSlot1");
+    EXPECT_TRUE(IsHurtWithin(foe, 2));
+    const auto effects = FindObjectsOfType<AutoReturnPool>();
+    EXPECT_TRUE(std::ranges::any_of(effects, [](const auto& effect) { return effect->GetName().starts_with("FireBlast"); }));
+    Tap("SkillSlot1");
+    EXPECT_FALSE(IsHurtWithin(foe, 8)) << "the second press came during the cooldown";
+
+    Tap("AutoSkill");
+    EXPECT_TRUE(IsHurtWithin(foe, 2));
 }
 
 TEST_F(ArmyTest, ASlotEmptiedWhileItsSkillLoadsStaysEmpty) {
