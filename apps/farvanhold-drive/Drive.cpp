@@ -49,6 +49,11 @@ double ResidentMebibytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+const MasterData* LoadedSave() {
+    const Ref<PlayerProfile> profile = FindObjectOfType<PlayerProfile>();
+    return profile && profile->DependenciesReadied() ? &profile->MasterData() : nullptr;
+}
+
 bool IsVisible(std::string_view target) {
     return static_cast<bool>(ScreenReader().FindVisible(target));
 }
@@ -56,6 +61,16 @@ bool IsVisible(std::string_view target) {
 void RequireNoException() {
     if (Log::ExceptionCount() > 0)
         throw ScriptError("an exception reached the frame loop");
+}
+
+void RequireNoDebt() {
+    const MasterData* save = LoadedSave();
+    if (!save)
+        return;
+    for (const auto& [currency, balance] : save->_currencyData._currencyDict) {
+        if (balance.Value() < 0)
+            throw ScriptError(fmt::format("the balance of {} is below zero", NameOf(currency)));
+    }
 }
 
 void Print(const Json& json) {
@@ -77,6 +92,7 @@ const std::vector<Drive::Command>& Drive::Commands() {
         {"ui", "", &Drive::PrintInterface},        {"shot", "FILE.png", &Drive::Shoot},
         {"clock", "HOURS", &Drive::MoveClock},     {"monkey", "TAPS", &Drive::Monkey},
         {"stats", "", &Drive::PrintStats},         {"kill", "", &Drive::Kill},
+        {"play", "SECONDS", &Drive::Play},
     };
     return commands;
 }
@@ -178,25 +194,30 @@ void Drive::MoveClock(const ScriptLine& line) {
     WallClock::Set(WallClock::Now() + TimeSpan::FromHours(line.Number(0)));
 }
 
+void Drive::Play(const ScriptLine& line) {
+    _sensiblePlayer.Play(line.Number(0));
+}
+
 void Drive::Monkey(const ScriptLine& line) {
     for (int taps = Saturate(line.Number(0)); taps > 0 && !FrameLoop::IsQuitRequested(); --taps) {
         if (!_player.WaitUntil([this] { return _player.TapAtRandom(_random); }, kMonkeyPatience))
             throw ScriptError("nothing can be tapped any more");
         _player.Wait(_random.Range(0.0f, kMonkeyLongestPause));
+        RequireNoDebt();
     }
 }
 
 void Drive::PrintStats(const ScriptLine&) {
     const double gameSeconds = static_cast<double>(_frameMilliseconds.size()) / ScriptedPlayer::kFramesPerSecond;
-    const Ref<PlayerProfile> profile = FindObjectOfType<PlayerProfile>();
-    const bool hasSave = profile && profile->DependenciesReadied();
+    const MasterData* save = LoadedSave();
     Print({{"frames", _frameMilliseconds.size()},
            {"speed", ToThousandths(gameSeconds / SecondsSince(_began))},
            {"logic_p99_ms", ToThousandths(Percentile99(_frameMilliseconds))},
            {"objects", GameObject::LiveCount()},
            {"rss_mib", ToThousandths(ResidentMebibytes())},
            // Counted from 1, as the player sees it.
-           {"stage", hasSave ? profile->MasterData().HeigestState().Value() + 1 : 0}});
+           {"stage", save ? save->HeigestState().Value() + 1 : 0},
+           {"quest", save ? save->_questData.CurrentSequentialQuest.QuestID.Value() + 1 : 0}});
 }
 
 void Drive::Kill(const ScriptLine&) {

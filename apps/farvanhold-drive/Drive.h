@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/farvanhold-drive/SensiblePlayer.h"
 #include "engine/core/Random.h"
 #include "engine/script/ScriptedPlayer.h"
 
@@ -50,11 +51,13 @@ private:
     void PrintInterface(const ScriptLine& line);
     void Shoot(const ScriptLine& line);
     void MoveClock(const ScriptLine& line);
+    void Play(const ScriptLine& line);
     void Monkey(const ScriptLine& line);
     void PrintStats(const ScriptLine& line);
     void Kill(const ScriptLine& line);
 
     ScriptedPlayer _player;
+    SensiblePlayer _sensiblePlayer{_player};
     /// Its own, so that the monkey's choices do not use up the game's luck.
     Random _random;
     /// Opened by the first shot.

@@ -1,7 +1,9 @@
 #include "apps/farvanhold/MainLoop.h"
 
+#include "apps/farvanhold/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/window/Window.h"
@@ -38,7 +40,7 @@ void MainLoop::Run() {
         Advance();
         _window.SetTextInput(EventSystem::WantsText());
         if (!_minimized)
-            Guarded([&] { _window.Present(); });
+            Guarded([&] { Present(); });
         std::this_thread::sleep_until(_lastFrame + FrameLength());
     }
 }
@@ -83,6 +85,12 @@ void MainLoop::Advance() {
     const int steps = std::max(1, Saturate(std::ceil(elapsed / kLongestStep)));
     for (int step = 0; step < steps; ++step)
         FrameLoop::Step(elapsed / static_cast<float>(steps));
+}
+
+void MainLoop::Present() {
+    _window.Present();
+    if (_stats)
+        _stats->OnFrameShown(_window.GetRenderer().DrawCalls());
 }
 
 MainLoop::SteadyClock::duration MainLoop::FrameLength() const {

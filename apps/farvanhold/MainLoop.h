@@ -4,13 +4,15 @@
 
 namespace fh {
 
+class FrameStats;
 class Window;
 struct WindowEvent;
 
 /// Runs the game in a window in real time. While minimised the game goes on, undrawn and in longer steps.
 class MainLoop {
 public:
-    explicit MainLoop(Window& window) : _window(window) {}
+    /// `stats` may be null.
+    MainLoop(Window& window, FrameStats* stats) : _window(window), _stats(stats) {}
 
     /// From now on SIGTERM, SIGINT and SIGHUP end `Run` instead of the process.
     static void CatchStopSignals();
@@ -24,9 +26,11 @@ private:
     void Handle(const WindowEvent& event);
     void SetMinimized(bool minimized);
     void Advance();
+    void Present();
     SteadyClock::duration FrameLength() const;
 
     Window& _window;
+    FrameStats* _stats;
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     bool _minimized = false;
 };

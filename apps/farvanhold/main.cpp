@@ -1,3 +1,4 @@
+#include "apps/farvanhold/FrameStats.h"
 #include "apps/farvanhold/MainLoop.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
@@ -14,14 +15,15 @@ struct QuitOnExit {
     ~QuitOnExit() { fh::FrameLoop::Quit(); }
 };
 
-void Play(const fh::PlatformOptions& options) {
+void Play(const fh::PlatformOptions& options, bool printsStats) {
+    fh::FrameStats stats;
     fh::MainLoop::CatchStopSignals();
     fh::Platform::SetUp(options);
     fh::Window window(fh::Window::Mode::Shown, "Farvanhold");
     const QuitOnExit quit;
     fh::Guarded([&] { window.SetIcon("mainicon"); });
     fh::Boot::Start();
-    fh::MainLoop(window).Run();
+    fh::MainLoop(window, printsStats ? &stats : nullptr).Run();
 }
 
 } // namespace
@@ -33,11 +35,13 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--cloud", options.cloud, "The cloud store (default: a file in the data folder)")
         ->type_name("FILE|URL");
+    bool printsStats = false;
+    app.add_flag("--stats", printsStats, "Print the start-up times and the frame rate");
     app.set_version_flag("--version", "Farvanhold " FARVANHOLD_VERSION);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Play(options);
+        Play(options, printsStats);
     } catch (const std::exception& error) {
         fmt::print(stderr, "farvanhold: {}\n", error.what());
         return EXIT_FAILURE;

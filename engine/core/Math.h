@@ -42,6 +42,10 @@ struct Color {
     static void Define(std::string_view name, Color color);
 };
 
+inline constexpr Color kPureRed{1, 0, 0, 1};
+inline constexpr Color kPureGreen{0, 1, 0, 1};
+inline constexpr Color kMidGrey{0.5f, 0.5f, 0.5f, 1};
+
 /// An axis-aligned rectangle.
 struct Rect {
     Vec2 min{0};

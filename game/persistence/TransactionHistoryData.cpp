@@ -2,6 +2,8 @@
 
 #include "game/persistence/NullCheck.h"
 
+#include <algorithm>
+
 namespace fh {
 
 void PurchasedPackageHistory::Describe(Type<PurchasedPackageHistory>& type) {
@@ -12,6 +14,19 @@ void PurchasedPackageHistory::Describe(Type<PurchasedPackageHistory>& type) {
 void PurchasedPackageHistory::PurchasePackage(DateTime time) {
     _purchaseTimes.push_back(time);
     _totalPurchased.Add(1);
+}
+
+int PurchasedPackageHistory::GetTotalInDay(DateTime today) const {
+    return static_cast<int>(std::ranges::count(_purchaseTimes, today.Day(), &DateTime::Day));
+}
+
+int PurchasedPackageHistory::GetTotalInWeek(DateTime today) const {
+    return static_cast<int>(std::ranges::count_if(
+        _purchaseTimes, [&](DateTime time) { return (today - time).Days() <= today.DayOfWeek(); }));
+}
+
+int PurchasedPackageHistory::GetTotalInMonth(DateTime today) const {
+    return static_cast<int>(std::ranges::count(_purchaseTimes, today.Month(), &DateTime::Month));
 }
 
 void TransactionHistoryData::Describe(Type<TransactionHistoryData>& type) {

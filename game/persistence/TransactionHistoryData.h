@@ -15,6 +15,15 @@ public:
     void PurchasePackage(DateTime time);
     const std::vector<DateTime>& PurchaseTimes() const { return _purchaseTimes; }
 
+    /// Purchases on that day of any month.
+    int GetTotalInDay(DateTime today) const;
+    /// Purchases no more whole days back than the week, which begins on Sunday, is old.
+    int GetTotalInWeek(DateTime today) const;
+    /// Purchases in that month of any year.
+    int GetTotalInMonth(DateTime today) const;
+    /// Throws `std::out_of_range` when there was none.
+    DateTime GetLastPurchased(DateTime /*today*/) const { return _purchaseTimes.at(_purchaseTimes.size() - 1); }
+
     Cell<int> _totalPurchased;
 
 private:

@@ -21,8 +21,6 @@ constexpr float kPowerPerHp = 0.2f;
 constexpr float kPowerPerRegeneration = 0.02f;
 /// Smaller changes of power are not worth a toast.
 constexpr float kLeastShownPowerChange = 2;
-constexpr Color kGainColor{0, 1, 0, 1};
-constexpr Color kLossColor{1, 0, 0, 1};
 
 /// How a coin upgrade's level turns into a stat; `growth` is the stat's factor to the power of the level.
 using CoinFormula = float (*)(float base, float growth, float level);
@@ -171,7 +169,7 @@ void PlayerAttribute::ShowPowerChange() {
     const std::string text =
         fmt::format("Total Power {}{}", gained ? "+" : "", BigString::ToUIString(change, 2, false));
     if (const Ref<ToastMng> toasts = ToastMng::Instance())
-        toasts->ShowPowerChanged(text, gained ? kGainColor : kLossColor);
+        toasts->ShowPowerChanged(text, gained ? kPureGreen : kPureRed);
 }
 
 void PlayerAttribute::CaculateHeroAttribute(int level) {

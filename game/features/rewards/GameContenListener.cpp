@@ -32,7 +32,7 @@ bool NoScreenIsOpen() {
 }
 
 bool NoLessonRuns() {
-    return !TutorialMng::IsNotNull() || !TutorialMng::Instance()->IsActive();
+    return !TutorialMng::IsRunning();
 }
 
 /// Waits for `isFree`, or pauses for a moment when it holds already.
@@ -41,7 +41,7 @@ Wait UntilFreeOrPause(bool (*isFree)()) {
 }
 
 void Announce(const std::string& text) {
-    ToastMng::Instance()->Show(text, Color{0, 1, 0, 1});
+    ToastMng::Instance()->Show(text, kPureGreen);
 }
 
 } // namespace

@@ -12,8 +12,6 @@ namespace {
 const RegisterType<PlayTimeRewardMng, ZORBehaviour> kPlayTimeRewardMng("PlayTimeRewardMng");
 const RegisterType<PlayTimeItem, ZORBehaviour> kPlayTimeItem("PlayTimeItem");
 
-constexpr Color kClaimableTint{0, 1, 0, 1};
-
 } // namespace
 
 void PlayTimeRewardMng::Describe(Type<PlayTimeRewardMng>& type) {
@@ -71,7 +69,7 @@ void PlayTimeItem::ShowTimer(int seconds) {
     _claimable = left <= 0;
     _timerTxt->SetText(_claimable ? "Claimable" : fmt::format("{}:{}", left / 60, left % 60));
     _noti->SetActive(_claimable);
-    _focusItem->SetColor(_claimable ? kClaimableTint : Color{});
+    _focusItem->SetColor(_claimable ? kPureGreen : Color{});
 }
 
 void PlayTimeItem::Claim() {

@@ -13,9 +13,11 @@
 #include "game/screens/features/rewards/BattlePassUIModal.h"
 #include "game/screens/features/rewards/DayLoginUIModal.h"
 #include "game/screens/features/settings/SettingUIModal.h"
+#include "game/screens/features/store/StoreUIModal.h"
 #include "game/screens/features/summon/SummonUIModal.h"
 #include "game/screens/home/collections/DragonUIModal.h"
 #include "game/screens/home/collections/SkillUIModal.h"
+#include "game/screens/home/hero/HeroesUIModal.h"
 
 #include <fmt/format.h>
 
@@ -89,6 +91,7 @@ void HomeManager::BindButtons() {
     _dragonBtn->onClick.Add(this, [this] { openDragon(0); });
     _magicBtn->onClick.Add(this, [this] { OpenMagicMenu(); });
     _summonBtn->onClick.Add(this, [this] { OpenSummonMenu(GameItemType::Troop); });
+    _shopBtn->onClick.Add(this, [] { StoreUIModal::OpenMenu(); });
     _missionBtn->onClick.Add(this, [this] { OpenDailyQuest(); });
     _dungeonBtn->onClick.Add(this, [this] { OpenDungeon(); });
     _powerBtn->onClick.Add(this, [this] { OpenPowerMenu(); });
@@ -113,7 +116,9 @@ void HomeManager::ShowBoostCount(int active) {
         fmt::format("Boost(<color=green>{}</color>/<color={}>{}</color>", active, totalColor, kBoostsCounted));
 }
 
-void HomeManager::OpenHeromenu(int, int) {}
+void HomeManager::OpenHeromenu(int tab, int focusBtn) {
+    UIModalManager::OpenMenu<HeroesUIModal>(std::make_shared<HeroUIData>(tab, focusBtn));
+}
 
 void HomeManager::OpenSummonMenu(GameItemType itype) {
     UIModalManager::OpenMenu<SummonUIModal>(std::make_shared<SummonUIData>(itype));

@@ -5,6 +5,7 @@
 #include "framework/screens/UIModalManager.h"
 #include "game/battle/BattleMessages.h"
 #include "game/screens/features/dungeons/DungeonUIModal.h"
+#include "game/screens/features/store/StoreUIModal.h"
 #include "game/screens/features/summon/ShopUIModal.h"
 #include "game/screens/home/Tabs.h"
 #include "game/screens/home/collections/ArmyUIModal.h"
@@ -49,6 +50,7 @@ void MainBottomHandler::OnDependenciesReady() {
     Bind(_shopBtn, [] { ShopUIModal::OpenShop(); });
     Bind(_worldBtn, [] { DungeonUIModal::OpenMenu(); });
     Bind(_armyBtn, [] { ArmyUIModal::OpenMenu(); });
+    Bind(_storeBtn, [] { StoreUIModal::OpenMenu(); });
     Bind(_magicBtn, [] { SkillUIModal::OpenMenu(); });
     LocalContext().Register<MainBottomHandler>(this);
 }

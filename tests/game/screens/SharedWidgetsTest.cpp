@@ -77,6 +77,7 @@ using RatePopupTest = GameTest;
 TEST_F(RatePopupTest, OnlyTheRateButtonCountsAndIsRememberedInLaterRuns) {
     MasterData save;
     save._playerName = "Rater";
+    save._tutData.SetFinishTut("Opening");
     Boot(save);
     for (const std::string button : {"Window/Close", "Later", "RateButton"}) {
         RatePopupUIModal::OpenMenu();

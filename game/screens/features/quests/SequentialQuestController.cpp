@@ -23,10 +23,6 @@ constexpr int kFirstUnhintedQuest = 90;
 /// The size of a claim's burst, whatever the reward.
 constexpr int kBurstAmount = 100;
 
-bool TutorialRuns() {
-    return TutorialMng::IsNotNull() && TutorialMng::Instance()->IsActive();
-}
-
 const RegisterType<SequentialQuestController, ZORBehaviour> kSequentialQuestController("SequentialQuestController");
 
 } // namespace
@@ -135,7 +131,7 @@ void SequentialQuestController::ShowProgress(bool complete, int current, int tar
 
 void SequentialQuestController::ShowCompletion(bool complete) const {
     _notiIcon->SetActive(complete);
-    ShowHand(complete && !TutorialRuns());
+    ShowHand(complete && !TutorialMng::IsRunning());
 }
 
 void SequentialQuestController::ShowHand(bool shown) const {
@@ -148,7 +144,7 @@ void SequentialQuestController::HintIfUseful() const {
     // The battle does these by itself: a tap leads nowhere.
     const bool isBattleQuest =
         current.QuestType == QuestTriggerType::Kill_Enemy || current.QuestType == QuestTriggerType::Win_Stage;
-    if (current.QuestID.Value() < kFirstUnhintedQuest && !isBattleQuest && !TutorialRuns())
+    if (current.QuestID.Value() < kFirstUnhintedQuest && !isBattleQuest && !TutorialMng::IsRunning())
         ShowHand(true);
 }
 

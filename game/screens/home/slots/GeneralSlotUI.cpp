@@ -60,6 +60,14 @@ Task<> GeneralSlotUI::OnIDChanged(std::string id) {
         _icon->SetSprite(item->Icon());
 }
 
+void GeneralSlotUI::ShowState(SlotState s) const {
+    if (s == SlotState::UNLOCKABLE)
+        return;
+    _icon->SetActive(s == SlotState::EQUIPED);
+    _availableIcon->SetActive(s == SlotState::AVAILABLE);
+    _lockIcon->SetActive(s == SlotState::LOCKED);
+}
+
 int GeneralSlotUI::UnlockStage() const {
     switch (_type) {
     case GameItemType::Hero:

@@ -26,6 +26,8 @@ protected:
     virtual void OnStatusChanged(SlotState /*s*/) {}
     virtual Task<> OnIDChanged(std::string id);
 
+    /// Shows the one of the three icons that goes with the state.
+    void ShowState(SlotState s) const;
     /// For what comes after a wait: the slot may have changed meanwhile.
     bool StillHolds(const std::string& id) const { return _slotData._equipID.Value() == id; }
 

@@ -11,8 +11,6 @@ namespace fh {
 
 namespace {
 
-constexpr Color kEmptyTint{0.5f, 0.5f, 0.5f, 1};
-
 const RegisterType<HeroSlotUI, GeneralSlotUI> kHeroSlotUI("HeroSlotUI");
 
 } // namespace
@@ -49,9 +47,7 @@ void HeroSlotUI::OnStatusChanged(SlotState s) {
         return;
     if (const Ref<Sprite> background = s == SlotState::LOCKED ? _locked : _available)
         _bg->SetSprite(background);
-    _icon->SetActive(s == SlotState::EQUIPED);
-    _availableIcon->SetActive(s == SlotState::AVAILABLE);
-    _lockIcon->SetActive(s == SlotState::LOCKED);
+    ShowState(s);
 }
 
 Task<> HeroSlotUI::OnIDChanged(std::string id) {
@@ -61,7 +57,7 @@ Task<> HeroSlotUI::OnIDChanged(std::string id) {
     if (_name)
         _name->SetActive(!id.empty());
     if (id.empty()) {
-        Tint(kEmptyTint);
+        Tint(kMidGrey);
         co_return;
     }
     const Ref<IInventoryUIData> item = co_await _invenHelper->GetInventoryData(id, _type);
@@ -77,7 +73,8 @@ void HeroSlotUI::ShowItem(const IInventoryUIData& item) {
     if (_star && !item.Star().IsNone())
         _starDispos = item.Star().Subscribe(this, [this](int star) { _star->SetStar(star); });
     if (_level)
-        _levelDispos = item.Level().Subscribe(this, [this](int level) { _level->SetText(fmt::format("Lvl.{}", level)); });
+        _levelDispos =
+            item.Level().Subscribe(this, [this](int level) { _level->SetText(fmt::format("Lvl.{}", level)); });
 }
 
 void HeroSlotUI::Tint(Color color) const {

@@ -55,10 +55,6 @@ const Upgradable* FindUpgradable(EntityAttributeType type) {
     return found == std::end(kUpgradables) ? nullptr : found;
 }
 
-bool TutorialRuns() {
-    return TutorialMng::IsNotNull() && TutorialMng::Instance()->IsActive();
-}
-
 const RegisterType<AttributeUpgradePanel, ZORBehaviour> kAttributeUpgradePanel("AttributeUpgradePanel");
 
 } // namespace
@@ -151,7 +147,7 @@ void AttributeUpgradePanel::OnQuestChanged(const SequenceQuestChangeEvent& event
         _handShow = false;
     if (event._state == QuestState::Open) {
         const bool hinted = asksForThis && _level.Value() < kLastHintedLevel;
-        _handShow = hinted && !IsCurrentQuestComplete() && !TutorialRuns();
+        _handShow = hinted && !IsCurrentQuestComplete() && !TutorialMng::IsRunning();
         if (hinted)
             ScrollToOwnGroup();
     }
@@ -161,7 +157,7 @@ void AttributeUpgradePanel::OnQuestChanged(const SequenceQuestChangeEvent& event
 void AttributeUpgradePanel::OnTutorialChanged() {
     if (_userData->MasterData()._questData.CurrentSequentialQuest.QuestType != _questType)
         return;
-    if (TutorialRuns())
+    if (TutorialMng::IsRunning())
         _handShow = false;
     else if (!IsCurrentQuestComplete() && _level.Value() <= kLastHintedLevel)
         _handShow = true;

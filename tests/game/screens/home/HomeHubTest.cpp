@@ -37,12 +37,14 @@ TEST_F(HomeHubTest, EachButtonOpensItsScreenAndFullScreensHideTheBattle) {
         bool full;
     };
     const Case cases[] = {
-        {"DragonButton", "DragonUIModal", true},   {"MagicButton", "SkillUIModal", true},
-        {"SummonButton", "SummonUIModal", true},   {"QuestsButton", "DailyQuestUIModal", true},
-        {"PathButton", "BattlePassUIModal", true}, {"SettingsButton", "SettingUIModal", false},
-        {"BoostButton", "BlessingUIModal", false}, {"LoginButton", "DayLoginUIModal", false},
-        {"ArmyBarButton", "ArmyUIModal", false},   {"MagicBarButton", "SkillUIModal", true},
-        {"ShopBarButton", "ShopUIModal", false},
+        {"DragonButton", "DragonUIModal", true},    {"MagicButton", "SkillUIModal", true},
+        {"SummonButton", "SummonUIModal", true},    {"QuestsButton", "DailyQuestUIModal", true},
+        {"PathButton", "BattlePassUIModal", true},  {"SettingsButton", "SettingUIModal", false},
+        {"BoostButton", "BlessingUIModal", false},  {"LoginButton", "DayLoginUIModal", false},
+        {"ArmyBarButton", "ArmyUIModal", false},    {"MagicBarButton", "SkillUIModal", true},
+        {"ShopBarButton", "ShopUIModal", false},    {"HeroButton", "HeroesUIModal", true},
+        {"GemsButton", "StoreUIModal", true},       {"StoreBarButton", "StoreUIModal", true},
+        {"RaidButton", "DragonRaidUIModal", false}, {"WorldBarButton", "DungeonUIModal", false},
     };
     Start();
     const Ref<GameObject> home = Find("MainUI");

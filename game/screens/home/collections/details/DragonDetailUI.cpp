@@ -88,8 +88,7 @@ Task<> DragonDetailUI::BindData(Ref<IInventoryUIData> data) {
 
 void DragonDetailUI::SetStarbonus() {
     const auto dragon = _troopData->GetTroopConfigById(_data->ID(), GameItemType::Dragon);
-    for (std::size_t i = 0; i < std::min(_starBonus.size(), dragon->_starBonus.size()); ++i)
-        _starBonus[i]->BindData(dragon->_starBonus[i]._type, dragon->_starBonus[i]._value);
+    BindStarBonuses(_starBonus, dragon->_starBonus);
 
     _skillNone->SetActive(!dragon->HasKill);
     _skillRoot->SetActive(dragon->HasKill);
@@ -132,9 +131,7 @@ void DragonDetailUI::OnStarChanged(int star) {
     if (std::exchange(registeredStar, true))
         _charShow->PlayDragonVFX(true);
     LightStars(*_startUIRoot, hardCodeMaxStar, star, _activeStarIcon, _deactiveStarIcon);
-    int neededStar = kFirstBonusStar;
-    for (const Ref<StarBonusUI>& bonus : _starBonus)
-        bonus->SetActive(star >= neededStar++);
+    LightStarBonuses(_starBonus, star - kFirstBonusStar + 1);
     CheckMaxLevel(_data->Level().Value(), star);
 }
 

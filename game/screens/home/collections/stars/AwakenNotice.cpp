@@ -6,8 +6,6 @@
 namespace fh {
 namespace {
 
-constexpr Color kSuccessColor{0, 1, 0, 1};
-constexpr Color kFailureColor{1, 0, 0, 1};
 constexpr float kStartScale = 0.1f;
 constexpr float kGrowSeconds = 0.5f;
 
@@ -16,7 +14,7 @@ constexpr float kGrowSeconds = 0.5f;
 void ShowAwakenNotice(GameObject& notice, bool isSuccess) {
     const Ref<Label> label = notice.GetComponentInChildren<Label>(true);
     label->SetText(isSuccess ? "Success" : "Failed");
-    label->SetColor(isSuccess ? kSuccessColor : kFailureColor);
+    label->SetColor(isSuccess ? kPureGreen : kPureRed);
 
     Transform* const transform = &notice.GetTransform();
     Tweens::KillAllOf(transform);

@@ -41,4 +41,14 @@ Task<> StarBonusUI::SetActive(bool active) {
         mark->SetSprite(_lit ? _activeStarIcon : _deactiveStarIcon);
 }
 
+void BindStarBonuses(const std::vector<Ref<StarBonusUI>>& cells, const std::vector<AttributeLayer>& bonuses) {
+    for (std::size_t i = 0; i < std::min(cells.size(), bonuses.size()); ++i)
+        cells[i]->BindData(bonuses[i]._type, bonuses[i]._value);
+}
+
+void LightStarBonuses(const std::vector<Ref<StarBonusUI>>& cells, int count) {
+    for (const Ref<StarBonusUI>& cell : cells)
+        cell->SetActive(count-- > 0);
+}
+
 } // namespace fh

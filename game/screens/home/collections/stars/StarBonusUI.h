@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "game/data/EntityAttributeType.h"
+#include "game/data/EntityAttribute.h"
 
 namespace fh {
 
@@ -32,5 +32,10 @@ private:
     std::string _text;
     bool _lit = false;
 };
+
+/// Shows one bonus in each cell, as far as both go.
+void BindStarBonuses(const std::vector<Ref<StarBonusUI>>& cells, const std::vector<AttributeLayer>& bonuses);
+/// Lights the first `count` cells and greys the rest.
+void LightStarBonuses(const std::vector<Ref<StarBonusUI>>& cells, int count);
 
 } // namespace fh

@@ -1,0 +1,39 @@
+#include "apps/farvanhold/FrameStats.h"
+
+#include "engine/scene/Scenes.h"
+
+#include <fmt/format.h>
+
+namespace fh {
+namespace {
+
+constexpr double kSecondsPerReport = 5;
+
+void Report(std::string_view name, double value) {
+    fmt::print("stats {} {:.3g}\n", name, value);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void FrameStats::OnFrameShown(int drawCalls) {
+    const double seconds = std::chrono::duration<double>(SteadyClock::now() - _since).count();
+    if (!std::exchange(_hasShownFrame, true))
+        Report("first_picture_s", seconds);
+    if (Scenes::ActiveName() != "Main")
+        return;
+    ++_frames;
+    _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
+    if (!std::exchange(_hasShownGame, true)) {
+        Report("main_scene_s", seconds);
+    } else if (seconds >= kSecondsPerReport) {
+        Report("fps", _frames / seconds);
+        Report("draw_calls", _mostDrawCalls);
+    } else {
+        return;
+    }
+    _since = SteadyClock::now();
+    _frames = _mostDrawCalls = 0;
+}
+
+} // namespace fh

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+namespace fh {
+
+/// Prints how soon the game appears and how fast it draws its main scene, as lines of "stats NAME VALUE".
+class FrameStats {
+public:
+    void OnFrameShown(int drawCalls);
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+
+    SteadyClock::time_point _since = SteadyClock::now();
+    bool _hasShownFrame = false;
+    bool _hasShownGame = false;
+    int _frames = 0;
+    int _mostDrawCalls = 0;
+};
+
+} // namespace fh

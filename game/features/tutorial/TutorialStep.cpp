@@ -1,0 +1,161 @@
+#include "game/features/tutorial/TutorialStep.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Toggle.h"
+#include "game/features/tutorial/TutorialMng.h"
+#include "game/features/tutorial/TutorialObject.h"
+#include "game/screens/home/upgrades/HoldButton.h"
+
+namespace fh {
+namespace {
+
+constexpr float kStuckCheckSeconds = 0.5f;
+
+void EnableLayout(const Transform& parent, bool enabled) {
+    if (const Ref<LayoutGroup> group = parent.GetComponent<LayoutGroup>())
+        group->SetEnabled(enabled);
+}
+
+} // namespace
+
+void TutorialStep::Init(TutorialMng& manager, const StepData& data, std::function<void()> completed) {
+    _tutMng = &manager;
+    _data = data;
+    _completeCB = std::move(completed);
+}
+
+Task<> TutorialStep::TurnedOn() {
+    if (_data._delayStart > 0)
+        co_await TutorialDelay(_data._delayStart);
+    co_await Setup();
+    if (_data._startType == StartType::Auto || _startIsDue)
+        Active();
+    if (_completionIsDue)
+        Completed();
+}
+
+Task<> TutorialStep::Setup() {
+    if (!_data._targetObject.empty())
+        _targetObject = co_await _tutMng->FindTutorialArrowTarget(_data._targetObject);
+    if (!_data._highlightObject.empty())
+        _highlightObject = co_await _tutMng->FindTutorialArrowTarget(_data._highlightObject);
+    if (_highlightObject) {
+        _highlightParent = _highlightObject->GetTransform().GetParent();
+        _highlightIndex = _highlightObject->GetTransform().GetSiblingIndex();
+    }
+    _isSetUp = true;
+}
+
+void TutorialStep::Active() {
+    _actived = true;
+    if (CanBeCompleted()) {
+        ShowChat(true);
+        PointAtTarget();
+        LiftHighlight();
+        if (_data.isShowBlockBG)
+            _tutMng->ActiveBg(true);
+    }
+    GiveUpWhenStuck();
+}
+
+void TutorialStep::Completed() {
+    if (std::exchange(_completed, true))
+        return;
+    ShowChat(false);
+    _buttonClickDis.Dispose();
+    _click.Dispose();
+    _toggle.Dispose();
+    _tutMng->ActiveHand(false, nullptr, 0);
+    ReturnHighlight();
+    _tutMng->ActiveBg(false);
+    _completeCB();
+}
+
+void TutorialStep::OnEvent(StartType starts, CompleteType completes, int value) {
+    const bool startsNow = !_actived && _data._startType == starts && _data._startValue == value;
+    const bool completesNow = _data._completeType == completes && _data._completeValue == value;
+    if (!_isSetUp) {
+        _startIsDue |= startsNow;
+        _completionIsDue |= _startIsDue && completesNow;
+        return;
+    }
+    if (startsNow)
+        Active();
+    if (completesNow)
+        CompleteOn(completes);
+}
+
+void TutorialStep::CompleteOn(CompleteType type) {
+    if (_actived && _data._completeType == type)
+        Completed();
+}
+
+void TutorialStep::ShowChat(bool shown) const {
+    if (_data._isShowChat)
+        _tutMng->ShowChat(shown, _data.overidePosition, _data._charPos, _data._chatContent, _data.isShowOk,
+                          _data.CharacterTurn);
+}
+
+void TutorialStep::PointAtTarget() {
+    if (!_targetObject)
+        return;
+    if (const Ref<Button> button = _targetObject->GetComponent<Button>())
+        _click = button->onClick.Add(this, [this] { OntartGetClick(); });
+    if (const Ref<HoldButton> hold = _targetObject->GetComponent<HoldButton>())
+        _buttonClickDis = hold->OnHold().Add(this, [this] { OntartGetClick(); });
+    if (const Ref<Toggle> toggle = _targetObject->GetComponent<Toggle>())
+        _toggle = toggle->onValueChanged.Add(this, [this](bool isOn) { OntartGetSlected(isOn); });
+    _tutMng->ActiveHand(true, _targetObject->objectRect, _data._handRotate);
+}
+
+void TutorialStep::LiftHighlight() {
+    _isLifted = _highlightObject && _highlightObject->IsActiveInHierarchy();
+    if (!_isLifted)
+        return;
+    EnableLayout(*_highlightParent, false);
+    RectTransform& element = *_highlightObject->objectRect;
+    _restingPosition = element.GetAnchoredPosition();
+    _restingSize = element.GetSizeDelta();
+    _restingScale = element.GetLocalScale();
+    element.SetParent(_tutMng->GetFocus());
+}
+
+void TutorialStep::ReturnHighlight() {
+    if (!_isLifted || !_highlightObject || !_highlightParent)
+        return;
+    EnableLayout(*_highlightParent, true);
+    RectTransform& element = *_highlightObject->objectRect;
+    element.SetParent(_highlightParent, false);
+    element.SetSiblingIndex(_highlightIndex);
+    element.SetAnchoredPosition(_restingPosition);
+    element.SetSizeDelta(_restingSize);
+    element.SetLocalScale(_restingScale);
+}
+
+bool TutorialStep::CanBeCompleted() const {
+    if (_data._completeType == CompleteType::Click_On_Target)
+        return CanClickTarget();
+    return _data._completeType != CompleteType::None && _data._completeType != CompleteType::Delay;
+}
+
+bool TutorialStep::CanClickTarget() const {
+    if (!_targetObject || !_targetObject->IsActiveInHierarchy())
+        return false;
+    // A lifted element stays in sight when its screen has closed.
+    if (_isLifted && (!_highlightParent || !_highlightParent->IsActiveInHierarchy()))
+        return false;
+    const Ref<Selectable> control = _targetObject->GetComponent<Selectable>();
+    return control && control->IsInteractable();
+}
+
+Task<> TutorialStep::GiveUpWhenStuck() {
+    while (!_completed && CanBeCompleted())
+        co_await TutorialDelay(kStuckCheckSeconds);
+    if (_completed)
+        co_return;
+    Log::Warning("Nothing can complete the tutorial step for \"{}\": it is passed over", _data._targetObject);
+    Completed();
+}
+
+} // namespace fh
