@@ -17,7 +17,9 @@ constexpr int kFewestSteps = 40;
 constexpr int kMostSteps = 240;
 
 const RegisterAssets kClips(typeid(AnimationClip), [] {
-    return List(typeid(AnimationClip), "Clip", [](const Lineage& lineage) -> std::unique_ptr<Object> { return std::make_unique<AnimationClip>(lineage); });
+    return List(typeid(AnimationClip), "Clip", [](const Lineage& lineage) -> std::unique_ptr<Object> {
+        return std::make_unique<AnimationClip>(lineage);
+    });
 });
 
 /// One channel of a track: numbers at shares of the clip.
@@ -109,7 +111,8 @@ AnimationTrack ReadTrack(const Markup& element, float length) {
     const int steps = std::clamp(Saturate(length * kSamplesPerSecond), kFewestSteps, kMostSteps);
     for (int step = 0; step <= steps; ++step) {
         const float at = static_cast<float>(step) / static_cast<float>(steps);
-        track.samples.push_back({position.At(at, ease), FromEuler(rotation.At(at, ease)), scale.At(at, ease) * evenScale.At(at, ease), alpha.At(at, ease)});
+        track.samples.push_back({position.At(at, ease), FromEuler(rotation.At(at, ease)),
+                                 scale.At(at, ease) * evenScale.At(at, ease), alpha.At(at, ease)});
     }
     for (const Curve::Key& key : active.keys)
         track.switches.push_back({*key.at, key.value != 0});
@@ -135,7 +138,8 @@ void Combine(AnimationTrack& track, const AnimationTrack& extra) {
     for (std::size_t i = 0; i < track.samples.size(); ++i) {
         PoseOffset& sample = track.samples[i];
         const PoseOffset& other = extra.samples[i];
-        sample = {sample.position + other.position, sample.rotation * other.rotation, sample.scale * other.scale, sample.alpha * other.alpha};
+        sample = {sample.position + other.position, sample.rotation * other.rotation, sample.scale * other.scale,
+                  sample.alpha * other.alpha};
     }
 }
 
@@ -152,8 +156,9 @@ AnimationEvent ReadEvent(const Markup& element) {
 
 PoseOffset PoseOffset::Blend(const PoseOffset& from, const PoseOffset& to, float share) {
     const float turn = glm::dot(from.rotation, to.rotation) < 0 ? -share : share;
-    return {glm::mix(from.position, to.position, share), glm::normalize(from.rotation * (1 - share) + to.rotation * turn),
-            glm::mix(from.scale, to.scale, share), glm::mix(from.alpha, to.alpha, share)};
+    return {glm::mix(from.position, to.position, share),
+            glm::normalize(from.rotation * (1 - share) + to.rotation * turn), glm::mix(from.scale, to.scale, share),
+            glm::mix(from.alpha, to.alpha, share)};
 }
 
 PoseOffset AnimationTrack::Sample(float at) const {
@@ -192,7 +197,8 @@ AnimationClip::AnimationClip(const Lineage& lineage) {
         for (const AnimationTrack& track : own)
             std::erase_if(tracks, [&](const AnimationTrack& inherited) { return inherited.target == track.target; });
         for (const AnimationTrack& track : own) {
-            const auto same = std::find_if(tracks.begin(), tracks.end(), [&](const AnimationTrack& other) { return other.target == track.target; });
+            const auto same = std::find_if(tracks.begin(), tracks.end(),
+                                           [&](const AnimationTrack& other) { return other.target == track.target; });
             if (same == tracks.end())
                 tracks.push_back(track);
             else

@@ -41,7 +41,8 @@ Lineage LineageOf(const Markup& element, const Elements& elements) {
 
 } // namespace
 
-std::vector<AssetLocation> List(const std::type_info& type, std::string_view tag, std::unique_ptr<Object> (*make)(const Lineage&)) {
+std::vector<AssetLocation> List(const std::type_info& type, std::string_view tag,
+                                std::unique_ptr<Object> (*make)(const Lineage&)) {
     const auto elements = std::make_shared<const Elements>(ReadElements(tag));
     std::vector<AssetLocation> locations;
     for (const auto& [name, element] : *elements) {

@@ -12,7 +12,8 @@ namespace AnimationFiles {
 using Lineage = std::vector<const Markup*>;
 
 /// The assets that `make` builds from the elements with that tag.
-std::vector<AssetLocation> List(const std::type_info& type, std::string_view tag, std::unique_ptr<Object> (*make)(const Lineage&));
+std::vector<AssetLocation> List(const std::type_info& type, std::string_view tag,
+                                std::unique_ptr<Object> (*make)(const Lineage&));
 
 /// Fails for an attribute that is not among the blank-separated `names`.
 void AllowOnly(const Markup& element, std::string_view names);

@@ -132,7 +132,8 @@ void Animator::Enter(int state, float fade) {
 void Animator::FollowTransitions() {
     for (const AnimatorController::Transition& transition : _controller->states[_state].transitions) {
         const auto& conditions = transition.conditions;
-        if (_progress < transition.after || !std::all_of(conditions.begin(), conditions.end(), [&](const auto& condition) { return Holds(condition); }))
+        if (_progress < transition.after ||
+            !std::all_of(conditions.begin(), conditions.end(), [&](const auto& condition) { return Holds(condition); }))
             continue;
         for (const AnimatorController::Condition& condition : conditions) {
             if (_controller->parameters[condition.parameter].isTrigger)

@@ -15,7 +15,9 @@ using Controller = AnimatorController;
 constexpr float kDefaultFade = 0.1f;
 
 const RegisterAssets kControllers(typeid(Controller), [] {
-    return List(typeid(Controller), "Controller", [](const Lineage& lineage) -> std::unique_ptr<Object> { return std::make_unique<Controller>(lineage); });
+    return List(typeid(Controller), "Controller", [](const Lineage& lineage) -> std::unique_ptr<Object> {
+        return std::make_unique<Controller>(lineage);
+    });
 });
 
 /// Fills a controller from its elements.
@@ -57,7 +59,8 @@ private:
     void AddParameters(const Markup& element) {
         for (const Markup::Attribute& attribute : element.attributes) {
             const bool isTrigger = attribute.value == "trigger";
-            const Controller::Parameter parameter{attribute.name, isTrigger ? 0 : ParseNumber(attribute.value, attribute.place), isTrigger};
+            const Controller::Parameter parameter{
+                attribute.name, isTrigger ? 0 : ParseNumber(attribute.value, attribute.place), isTrigger};
             std::erase_if(_controller.parameters, [&](const auto& inherited) { return inherited.id == parameter.id; });
             _controller.parameters.push_back(parameter);
         }
@@ -91,7 +94,10 @@ private:
 
     void AddTransition(const Markup& element) {
         AllowOnly(element, "from to when after fade");
-        Controller::Transition transition{StateNamed(element.Get("to"), element.place), {}, Number(element, "after", 0), Number(element, "fade", kDefaultFade)};
+        Controller::Transition transition{StateNamed(element.Get("to"), element.place),
+                                          {},
+                                          Number(element, "after", 0),
+                                          Number(element, "fade", kDefaultFade)};
         for (const std::string_view word : Text::Split(element.Get("when")))
             transition.conditions.push_back(ReadCondition(word, element.place));
 

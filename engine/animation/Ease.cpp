@@ -13,12 +13,15 @@ using Curves = tweeny::easing;
 
 // In the order of `Ease`.
 constexpr std::array<Curve, 17> kCurves = {
-    Curves::linearEasing::run<float>, Curves::sinusoidalInEasing::run<float>, Curves::sinusoidalOutEasing::run<float>,
-    Curves::sinusoidalInOutEasing::run<float>, Curves::quadraticInEasing::run<float>, Curves::quadraticOutEasing::run<float>,
-    Curves::quadraticInOutEasing::run<float>, Curves::cubicInEasing::run<float>, Curves::cubicOutEasing::run<float>,
-    Curves::cubicInOutEasing::run<float>, Curves::backInEasing::run<float>, Curves::backOutEasing::run<float>,
-    Curves::backInOutEasing::run<float>, Curves::bounceInEasing::run<float>, Curves::bounceOutEasing::run<float>,
-    Curves::bounceInOutEasing::run<float>, Curves::elasticOutEasing::run<float>};
+    Curves::linearEasing::run<float>,         Curves::sinusoidalInEasing::run<float>,
+    Curves::sinusoidalOutEasing::run<float>,  Curves::sinusoidalInOutEasing::run<float>,
+    Curves::quadraticInEasing::run<float>,    Curves::quadraticOutEasing::run<float>,
+    Curves::quadraticInOutEasing::run<float>, Curves::cubicInEasing::run<float>,
+    Curves::cubicOutEasing::run<float>,       Curves::cubicInOutEasing::run<float>,
+    Curves::backInEasing::run<float>,         Curves::backOutEasing::run<float>,
+    Curves::backInOutEasing::run<float>,      Curves::bounceInEasing::run<float>,
+    Curves::bounceOutEasing::run<float>,      Curves::bounceInOutEasing::run<float>,
+    Curves::elasticOutEasing::run<float>};
 
 } // namespace
 

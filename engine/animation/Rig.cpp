@@ -45,7 +45,8 @@ void Rig::Pose(float at, float blend) {
         const unsigned channels = track ? track->channels : 0;
         const PoseOffset offset = track ? track->Sample(at) : PoseOffset{};
         const unsigned shown = std::exchange(bone.moved, blend < 1 ? bone.moved : channels);
-        Show(bone, shown, blend < 1 ? PoseOffset::Blend(bone.from, offset, blend) : offset, channels & Track::Active ? track->IsActiveAt(at) : bone.restActive);
+        Show(bone, shown, blend < 1 ? PoseOffset::Blend(bone.from, offset, blend) : offset,
+             channels & Track::Active ? track->IsActiveAt(at) : bone.restActive);
     }
 }
 

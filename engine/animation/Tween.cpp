@@ -99,7 +99,8 @@ Value Mix(const Value& from, const Value& to, float share) {
 
 /// Takes one property of `target` to `to`.
 template <class Target, class Value, class Class>
-Tween StartProperty(Owner owner, Ref<Target> target, Value (Class::*get)() const, void (Class::*set)(Value), Value to, float seconds) {
+Tween StartProperty(Owner owner, Ref<Target> target, Value (Class::*get)() const, void (Class::*set)(Value), Value to,
+                    float seconds) {
     return Tween(Start(owner, &*target, seconds, [=, from = std::optional<Value>()](float share) mutable {
         if (!from)
             from = (*target.*get)();
@@ -176,7 +177,8 @@ Tween Tweens::LocalMove(Owner owner, Ref<Transform> target, Vec3 to, float secon
 }
 
 Tween Tweens::AnchoredMove(Owner owner, Ref<RectTransform> target, Vec2 to, float seconds) {
-    return StartProperty(owner, target, &RectTransform::GetAnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
+    return StartProperty(owner, target, &RectTransform::GetAnchoredPosition, &RectTransform::SetAnchoredPosition, to,
+                         seconds);
 }
 
 Tween Tweens::Scale(Owner owner, Ref<Transform> target, Vec3 to, float seconds) {
@@ -212,7 +214,8 @@ Tween Tweens::Shake(Owner owner, Ref<Transform> target, float seconds, Vec3 stre
         target->SetLocalPosition(target->GetLocalPosition() - std::exchange(*applied, offset) + offset);
     };
     const float angle = glm::pi<float>() * static_cast<float>(vibrato) * seconds;
-    const auto tween = Start(owner, &*target, seconds, [=](float share) { offsetTo(strength * std::sin(angle * share) * (1 - share)); });
+    const auto tween = Start(owner, &*target, seconds,
+                             [=](float share) { offsetTo(strength * std::sin(angle * share) * (1 - share)); });
     tween->onKill = [offsetTo] { offsetTo(Vec3(0)); };
     return Tween(tween).SetEase(Ease::Linear);
 }

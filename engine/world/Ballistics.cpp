@@ -22,7 +22,8 @@ std::optional<float> InterceptTime(Vec2 offset, Vec2 velocity, float speed) {
 
 } // namespace
 
-std::optional<BallisticArc> SolveLateralArc(Vec3 origin, float lateralSpeed, Vec3 target, Vec3 targetVelocity, float peakHeight) {
+std::optional<BallisticArc> SolveLateralArc(Vec3 origin, float lateralSpeed, Vec3 target, Vec3 targetVelocity,
+                                            float peakHeight) {
     const Vec3 offset = target - origin;
     const auto time = InterceptTime({offset.x, offset.z}, {targetVelocity.x, targetVelocity.z}, lateralSpeed);
     if (!time)

@@ -32,7 +32,8 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
 Bounds BoxCollider::GetBounds() const {
     const Mat4& world = GetTransform().WorldMatrix();
     const Vec3 center(world * Vec4(_center, 1));
-    const Vec3 reach(0.5f * (glm::abs(world[0]) * _size.x + glm::abs(world[1]) * _size.y + glm::abs(world[2]) * _size.z));
+    const Vec3 reach(0.5f *
+                     (glm::abs(world[0]) * _size.x + glm::abs(world[1]) * _size.y + glm::abs(world[2]) * _size.z));
     return {center - reach, center + reach};
 }
 

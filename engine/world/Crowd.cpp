@@ -108,7 +108,8 @@ void Crowd::Add(NavMeshAgent& agent) {
 }
 
 void Crowd::Remove(NavMeshAgent& agent) {
-    const auto member = std::find_if(_members.begin(), _members.end(), [&](const Member& each) { return each.agent == &agent; });
+    const auto member =
+        std::find_if(_members.begin(), _members.end(), [&](const Member& each) { return each.agent == &agent; });
     if (member == _members.end())
         return;
     _steering->removeAgent(member->index);
@@ -140,7 +141,8 @@ void Crowd::Plan(float seconds) {
         if (member.index < 0)
             agent._velocity = agent.WantedVelocity(seconds);
         else
-            agent._velocity = OnGround(glm::make_vec3(_steering->getAgent(member.index)->npos) - agent._position) / seconds;
+            agent._velocity =
+                OnGround(glm::make_vec3(_steering->getAgent(member.index)->npos) - agent._position) / seconds;
     }
 }
 
@@ -164,7 +166,8 @@ Vec3 Crowd::RoundStanders(Member& member, Vec3 wanted) const {
         const float contact = steered.params.radius + other.params.radius;
         const float along = glm::dot(toOther, ahead);
         const float across = glm::dot(toOther, aside);
-        if (!other.active || other.params.maxSpeed > 0 || along <= 0 || along > contact + kElbowRoom || std::abs(across) >= contact)
+        if (!other.active || other.params.maxSpeed > 0 || along <= 0 || along > contact + kElbowRoom ||
+            std::abs(across) >= contact)
             continue;
         if (StandsOn(other, *member.agent->_destination))
             continue;
@@ -195,7 +198,8 @@ void Crowd::Brief(Member& member, float seconds) {
     if (!walks)
         std::fill_n(steered.vel, 3, 0.0f);
     // Nor does one that is all but there, or it would circle the very agent it is walking up to.
-    const bool dodges = walks && (member.side != 0 || agent.RemainingDistance() > agent._stoppingDistance + kLastStretch);
+    const bool dodges =
+        walks && (member.side != 0 || agent.RemainingDistance() > agent._stoppingDistance + kLastStretch);
     steered.params.updateFlags = dodges ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
     steered.params.maxSpeed = glm::length(wanted);
     _steering->requestMoveVelocity(member.index, glm::value_ptr(wanted));

@@ -104,7 +104,9 @@ void Physics::Add(Collider& collider) {
 void Physics::Remove(Collider& collider) {
     (collider.IsTrigger() ? triggers : solids).Remove(collider);
     // A pooled object that comes back in the same place enters anew.
-    std::erase_if(contacts, [&](const Contact& contact) { return contact.trigger.Get() == &collider || contact.solid.Get() == &collider; });
+    std::erase_if(contacts, [&](const Contact& contact) {
+        return contact.trigger.Get() == &collider || contact.solid.Get() == &collider;
+    });
 }
 
 } // namespace fh

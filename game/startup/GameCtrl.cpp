@@ -55,8 +55,8 @@ void GameCtrl::Describe(Type<GameCtrl>& type) {
 
 std::optional<std::string> GameCtrl::FromLanguageToCountry(SystemLanguage language) {
     using enum SystemLanguage;
-    static const std::map<SystemLanguage, std::string> kCodes{
-        {English, "en"}, {Vietnamese, "vn"}, {Thai, "th"}, {Korean, "kr"}, {Japanese, "jp"}, {Indonesian, "id"}};
+    static const std::map<SystemLanguage, std::string> kCodes{{English, "en"}, {Vietnamese, "vn"}, {Thai, "th"},
+                                                              {Korean, "kr"},  {Japanese, "jp"},   {Indonesian, "id"}};
     const auto found = kCodes.find(language);
     return found == kCodes.end() ? std::nullopt : std::optional(found->second);
 }

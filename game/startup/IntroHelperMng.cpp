@@ -67,7 +67,8 @@ void IntroHelperMng::Start() {
     _skipAll->onClick.Add(this, [this] { EnterTheGame(); });
     _Enter->onClick.Add(this, [this] { EnterTheGame(); });
     ApplyStep(StepSetup.at(stepIndex), false);
-    After(this, kFirstStepSeconds, [this] { Next(); }, Clock::Real);
+    After(
+        this, kFirstStepSeconds, [this] { Next(); }, Clock::Real);
 }
 
 Task<> IntroHelperMng::Next() {
@@ -79,12 +80,14 @@ Task<> IntroHelperMng::Next() {
         co_return;
     _next->SetActive(false);
     _Enter->SetActive(true);
-    After(this, kSecondsBeforeEntering, [this] { EnterTheGame(); }, Clock::Real);
+    After(
+        this, kSecondsBeforeEntering, [this] { EnterTheGame(); }, Clock::Real);
 }
 
 void IntroHelperMng::ApplyStep(const IntroStep& step, bool isLast) {
     _next->SetActive(false);
-    After(this, step._time, [button = isLast ? _Enter : _next] { button->SetActive(true); }, Clock::Real);
+    After(
+        this, step._time, [button = isLast ? _Enter : _next] { button->SetActive(true); }, Clock::Real);
     for (const ObjectIntroSetup& setup : step.objectList) {
         setup._go->SetActive(setup.isActive);
         if (!setup.IsMove)

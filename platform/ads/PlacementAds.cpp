@@ -41,8 +41,8 @@ Task<> PlacementAds::Show(std::string placementId, Listener listener) {
 
     listener->OnOvraAdsShowStart(placementId);
     const bool interstitial = placementId == Platform::Get<BuildSettings>().adPlacements.interstitial;
-    const AdEnding ending =
-        co_await Platform::Get<AdNetwork>().Show(placementId, interstitial ? AdFormat::Interstitial : AdFormat::Rewarded);
+    const AdEnding ending = co_await Platform::Get<AdNetwork>().Show(placementId, interstitial ? AdFormat::Interstitial
+                                                                                               : AdFormat::Rewarded);
     if (!listener)
         co_return;
     if (ending == AdEnding::Failed)

@@ -54,7 +54,8 @@ public:
     }
 
     Task<Reply> Send(CloudProtocol::Request request) override {
-        const HttpRequest http{.address = fmt::format("{}{}{}", _address, CloudProtocol::kPathPrefix, request.operation),
+        const HttpRequest http{.address =
+                                   fmt::format("{}{}{}", _address, CloudProtocol::kPathPrefix, request.operation),
                                .json = std::move(request.body),
                                .bearerToken = std::move(request.token),
                                .trustedCertificates = Platform::Get<BuildSettings>().trustedCertificates};

@@ -12,11 +12,13 @@ void TroopPosByGameMode::Describe(Type<TroopPosByGameMode>& type) {
 }
 
 bool Formation::HasOwnPositions(GameMode mode) {
-    return mode == GameMode::CASH_DUNGEON_MODE || mode == GameMode::COIN_DUNGEON_MODE || mode == GameMode::HERO_SHARE_DUNGEON_MODE;
+    return mode == GameMode::CASH_DUNGEON_MODE || mode == GameMode::COIN_DUNGEON_MODE ||
+           mode == GameMode::HERO_SHARE_DUNGEON_MODE;
 }
 
 const TroopPosByGameMode* Formation::Find(const std::vector<TroopPosByGameMode>& records, GameMode mode) {
-    const auto found = std::find_if(records.begin(), records.end(), [&](const auto& record) { return record._mode == mode; });
+    const auto found =
+        std::find_if(records.begin(), records.end(), [&](const auto& record) { return record._mode == mode; });
     return found == records.end() ? nullptr : &*found;
 }
 

@@ -51,7 +51,8 @@ Task<> HeroesGroupMng::LoadHero(int slot, std::string newID) {
         co_return;
     }
     const Ref<Transform> position = _heroPosList.at(slot);
-    const auto dragon = Instantiate(*source, position->GetPosition(), kNoRotation, position)->GetComponent<CharacterBase>();
+    const auto dragon =
+        Instantiate(*source, position->GetPosition(), kNoRotation, position)->GetComponent<CharacterBase>();
     _poolDict[newID] = dragon;
     Seat(slot, dragon);
     co_await SetUpDragon(dragon, newID);
@@ -62,7 +63,8 @@ void HeroesGroupMng::OnDependenciesReady() {
         SlotData.push_back({i, _playerData->MasterData()._troopData.GetHeroSlotData(i)});
     for (const HeroSlotData& slot : SlotData)
         slot.Subcribe(std::bind_front(&HeroesGroupMng::HeroChanged, this), this);
-    Broker::Subscribe<BattleStaredEvent>(this, [this](const BattleStaredEvent& start) { OnBattleStarted(start._mode); });
+    Broker::Subscribe<BattleStaredEvent>(this,
+                                         [this](const BattleStaredEvent& start) { OnBattleStarted(start._mode); });
 }
 
 void HeroesGroupMng::Validate(ContentCheck& check) const {
@@ -94,7 +96,8 @@ void HeroesGroupMng::Seat(int slot, Ref<CharacterBase> dragon) {
 }
 
 void HeroesGroupMng::OnBattleStarted(GameMode mode) {
-    const TroopPosByGameMode* dungeon = Formation::HasOwnPositions(mode) ? Formation::Find(_gameModePos, mode) : nullptr;
+    const TroopPosByGameMode* dungeon =
+        Formation::HasOwnPositions(mode) ? Formation::Find(_gameModePos, mode) : nullptr;
     if (dungeon) {
         MoveAllTo(dungeon->_troopPos);
         _isAway = true;

@@ -85,7 +85,8 @@ const BattleReward* EnemyPowerMng::GetBaseRewardByMode(GameMode m) const {
 }
 
 std::uint64_t EnemyPowerMng::WithGoldBonus(std::uint64_t coins) const {
-    const auto bonus = Saturate<std::uint64_t>(_playerAttributeMng->_gameBonusAttribute._goldBonus * static_cast<float>(coins));
+    const auto bonus =
+        Saturate<std::uint64_t>(_playerAttributeMng->_gameBonusAttribute._goldBonus * static_cast<float>(coins));
     return coins + std::min(bonus, std::numeric_limits<std::uint64_t>::max() - coins);
 }
 
@@ -106,7 +107,8 @@ void EnemyPowerMng::Validate(ContentCheck& check) const {
     for (const EnemyConfigMode& config : _data) {
         const auto& bands = config._levelConfig;
         const auto falls = [](const auto& band, const auto& next) { return next._level <= band._level; };
-        check.Require(std::adjacent_find(bands.begin(), bands.end(), falls) == bands.end(), fmt::format("the bands of {} must ascend", NameOf(config._mode)));
+        check.Require(std::adjacent_find(bands.begin(), bands.end(), falls) == bands.end(),
+                      fmt::format("the bands of {} must ascend", NameOf(config._mode)));
     }
 }
 

@@ -30,7 +30,8 @@ EntityAttribute Scaled(EntityAttribute attribute, const EnemyConfigAtlevel& bonu
 }
 
 /// Belongs to nobody: an enemy whose set-up outlasts its spawner must still be taken away.
-Task<> SetUp(Ref<EnemyBase> enemy, std::shared_ptr<TroopConfig> config, EntityAttribute attribute, std::uint64_t coins, CancellationToken wave) {
+Task<> SetUp(Ref<EnemyBase> enemy, std::shared_ptr<TroopConfig> config, EntityAttribute attribute, std::uint64_t coins,
+             CancellationToken wave) {
     co_await enemy->Init(attribute, config->_ability);
     co_await enemy->InitLockAbilities(config->_listLockAbility);
     enemy->SetRewardCoin(coins);
@@ -50,7 +51,8 @@ void EnemySpawner::Describe(Type<EnemySpawner>& type) {
     type.Field("_enableTest", &EnemySpawner::_enableTest);
 }
 
-Task<> EnemySpawner::SpawnEnemy(std::string enemyId, EnemyConfigAtlevel bonusByLevel, std::uint64_t coinBonus, bool isBoss) {
+Task<> EnemySpawner::SpawnEnemy(std::string enemyId, EnemyConfigAtlevel bonusByLevel, std::uint64_t coinBonus,
+                                bool isBoss) {
     const CancellationToken wave = _spawns.Token();
     const std::string id = ChooseId(std::move(enemyId), isBoss);
     Ref<GameObject> source = co_await Assets::LoadAsync<GameObject>(id);

@@ -113,7 +113,8 @@ void NormalIdleBattle::OnDependenciesReady() {
 
 void NormalIdleBattle::Validate(ContentCheck& check) const {
     check.Require(static_cast<bool>(_enemySpawner), "a mode needs an _enemySpawner");
-    check.Require(_map || (std::ssize(_allMap) >= kMapCount && _numOfStageChangeMap >= 1), "a mode needs a _map, or four in _allMap");
+    check.Require(_map || (std::ssize(_allMap) >= kMapCount && _numOfStageChangeMap >= 1),
+                  "a mode needs a _map, or four in _allMap");
     for (const std::string& map : _allMap)
         check.RequireAsset<GameObject>(map);
 }
@@ -221,7 +222,8 @@ void NormalIdleBattle::OnEnemyDied(const EnemyDieEvent& death) {
     if (!_isBattleStarted || !_ready)
         return;
     if (death.Reward > 0) {
-        coinFlyEffectManager->Spawn(death.Reward, death.Position, CoinFlyLayer::CoinFly_Layer_Battle, CurrencyType::Coin);
+        coinFlyEffectManager->Spawn(death.Reward, death.Position, CoinFlyLayer::CoinFly_Layer_Battle,
+                                    CurrencyType::Coin);
         _userData->MasterData()._currencyData.AddCurrency(CurrencyType::Coin, std::trunc(death.Reward));
     }
     if (death.Reward != kNoKill) {

@@ -24,7 +24,8 @@ void ArmyFraming::Describe(Type<ArmyFraming>& type) {
 void ArmyFraming::LateUpdate() {
     const auto& army = Sides::Members(GlobalConfig::PLAYER_TAG);
     // Summoned fighters come and go too quickly for the camera to follow.
-    const auto count = std::count_if(army.begin(), army.end(), [](const CharacterBase* fighter) { return !fighter->IsSummon(); });
+    const auto count =
+        std::count_if(army.begin(), army.end(), [](const CharacterBase* fighter) { return !fighter->IsSummon(); });
     const float share = Clamp01((static_cast<float>(count) - _fighters.x) / (_fighters.y - _fighters.x));
     const float now = _camera->GetFieldOfView();
     const float step = _degreesPerSecond * Time::Delta();

@@ -18,7 +18,8 @@ const RegisterType<billboardCanvas, Component> kBillboardCanvas("billboardCanvas
 
 float WidthOf(const MeshRenderer& fragment) {
     const std::vector<Vec3>& points = fragment.GetMesh()->points;
-    const auto [left, right] = std::minmax_element(points.begin(), points.end(), [](Vec3 a, Vec3 b) { return a.x < b.x; });
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](Vec3 a, Vec3 b) { return a.x < b.x; });
     return points.empty() ? 0 : (right->x - left->x) * fragment.GetTransform().GetWorldScale().x;
 }
 
@@ -76,7 +77,8 @@ void MapBackground::WrapFragments() const {
     for (const Ref<MeshRenderer>& fragment : backgroundFragments) {
         const Vec3 position = fragment->GetTransform().GetPosition();
         if (position.x < _teleportThreshold)
-            fragment->GetTransform().SetPosition(position + kRight * WidthOf(*backgroundFragments.front()) * kFragmentCount);
+            fragment->GetTransform().SetPosition(position +
+                                                 kRight * WidthOf(*backgroundFragments.front()) * kFragmentCount);
     }
 }
 

@@ -23,7 +23,8 @@ namespace fh {
 namespace {
 
 /// By `GameMode`.
-constexpr std::array kModeTemplates = {"BattleIdleNormalMode", "BattleCashModeMode", "BattleCoinModeMode", "BattleHeroShareModeMode", "BattleMagicRuneMode", "BattleDarkDragonMode"};
+constexpr std::array kModeTemplates = {"BattleIdleNormalMode",    "BattleCashModeMode",  "BattleCoinModeMode",
+                                       "BattleHeroShareModeMode", "BattleMagicRuneMode", "BattleDarkDragonMode"};
 constexpr int kReportedLaunches = 7;
 constexpr float kQuitFadeSeconds = 0.3f;
 constexpr int kQuitDarkMs = 900;
@@ -76,7 +77,8 @@ Task<> BattleSimulator::StartBattle(GameMode mode, int index, int wave) {
     CleanBattle();
     _currentMode = mode;
     _currentBattleIndex = index;
-    const Ref<GameObject> source = co_await Assets::LoadAsync<GameObject>(kModeTemplates.at(static_cast<std::size_t>(mode)));
+    const Ref<GameObject> source =
+        co_await Assets::LoadAsync<GameObject>(kModeTemplates.at(static_cast<std::size_t>(mode)));
     if (session.IsCancelled())
         co_return;
 

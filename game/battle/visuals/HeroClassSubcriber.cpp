@@ -22,12 +22,14 @@ void HeroClassSubcriber::Describe(Type<HeroClassSubcriber>& type) {
 }
 
 void HeroClassSubcriber::OnDependenciesReady() {
-    _userData->MasterData()._heroData._classSelected.Subscribe(this, [this](HeroClassType now) { OnClassChanged(now); });
+    _userData->MasterData()._heroData._classSelected.Subscribe(this,
+                                                               [this](HeroClassType now) { OnClassChanged(now); });
 }
 
 void HeroClassSubcriber::Validate(ContentCheck& check) const {
     const std::size_t classes = EnumTableOf<HeroClassType>().Entries().size();
-    check.Require(_weaponList.size() == classes && _animControlerList.size() == classes, "each class needs a weapon and a controller");
+    check.Require(_weaponList.size() == classes && _animControlerList.size() == classes,
+                  "each class needs a weapon and a controller");
 }
 
 void HeroClassSubcriber::OnClassChanged(HeroClassType heroClass) {

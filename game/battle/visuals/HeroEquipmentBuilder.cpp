@@ -51,7 +51,8 @@ Task<> HeroEquipmentBuilder::EquipItem(HeroItemType itemType, std::string itemId
 void HeroEquipmentBuilder::OnDependenciesReady() {
     UserHeroData& hero = _playerProfile->MasterData()._heroData;
     for (const HeroItemType slot : {ARMOR, HEAD, WEAPON_Sword, WEAPON_Bow, WEAPON_Swand, WEAPON_TH_Sword, SHILD})
-        hero.GetHeroEquipmentSlot(slot)._equipID.Subscribe(this, [this, slot](const std::string& id) { EquipItem(slot, id); });
+        hero.GetHeroEquipmentSlot(slot)._equipID.Subscribe(
+            this, [this, slot](const std::string& id) { EquipItem(slot, id); });
 }
 
 void HeroEquipmentBuilder::Wear(HeroItemType itemType, const std::string& itemId, Ref<Mesh> mesh) {

@@ -44,7 +44,8 @@ void MobileAdsService::Init() {
 
 Task<> MobileAdsService::InitAdsPlace() {
     std::vector<std::string> units;
-    for (const std::string& unit : {_units.reward, _units.summon, _units.booster, _units.gameMode, _units.flyingChest}) {
+    for (const std::string& unit :
+         {_units.reward, _units.summon, _units.booster, _units.gameMode, _units.flyingChest}) {
         if (!_adsPlaceDict.Contains(unit))
             units.push_back(unit);
         _adsPlaceDict[unit] = nullptr;

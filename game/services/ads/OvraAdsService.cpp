@@ -89,7 +89,8 @@ void OvraAdsService::SetLoaded(const std::string& placementId, bool loaded) {
 
 void OvraAdsService::EndShow(const std::string& placementId, AdEnding ending) {
     SetLoaded(placementId, false);
-    After(this, kSecondsBeforeReload, [this, placementId] { Load(placementId); }, Clock::Real);
+    After(
+        this, kSecondsBeforeReload, [this, placementId] { Load(placementId); }, Clock::Real);
     if (const auto show = _shows.extract(placementId))
         show.mapped().SetResult(ending);
 }

@@ -137,7 +137,9 @@ std::optional<CloudStore::User> CloudStore::FindUser(std::string_view token) {
     const std::lock_guard lock(_mutex);
     return _database->Row(
         "SELECT id, name FROM sessions JOIN users ON id = user WHERE fingerprint = ?",
-        [](SQLite::Statement& row) { return User{row.getColumn(0).getInt64(), row.getColumn(1).getString()}; },
+        [](SQLite::Statement& row) {
+            return User{row.getColumn(0).getInt64(), row.getColumn(1).getString()};
+        },
         fingerprint);
 }
 

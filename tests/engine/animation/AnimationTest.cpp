@@ -21,7 +21,11 @@ using TweenTest = EngineTest;
 TEST_F(TweenTest, RunsWhileInactiveAndEndsExactlyOnItsTarget) {
     const auto object = Spawn(R"(<Object active="false" position="1 0 0"/>)");
     int completions = 0;
-    const Task<> done = Tweens::Move(object.Get(), &object->GetTransform(), {3, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++completions; }).AsTask();
+    const Task<> done = Tweens::Move(object.Get(), &object->GetTransform(), {3, 0, 0}, 1)
+                            .SetEase(Ease::Linear)
+                            .SetDelay(0.5f)
+                            .OnComplete([&] { ++completions; })
+                            .AsTask();
     Pass(1);
     EXPECT_NEAR(object->GetTransform().GetPosition().x, 2, 0.05);
     EXPECT_FALSE(done.IsDone());
@@ -77,7 +81,8 @@ class AnimatorTest : public EngineTest {
 protected:
     AnimatorTest() {
         UseFixture("animation");
-        fighter = Spawn(R"xml(<Object><Animator controller="TestFighter"/><TimelineDirector clip="TestFall"/><EventNotes/>
+        fighter =
+            Spawn(R"xml(<Object><Animator controller="TestFighter"/><TimelineDirector clip="TestFall"/><EventNotes/>
             <Object name="Body"><Object name="Arm" position="0 1 0"/><Object name="Flame" active="false"/></Object>
         </Object>)xml");
         animator = fighter->GetComponent<Animator>();

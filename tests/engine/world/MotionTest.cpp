@@ -22,7 +22,8 @@ TEST_F(PhysicsTest, ATriggerReportsEachEntryOnce) {
     Spawn(R"(<Object name="Near" position="0 0 2"><BoxCollider/></Object>)");
     Spawn(R"(<Object name="Aside" position="1 0 3"><BoxCollider/></Object>)");
     Spawn(R"(<Object name="Far" position="0 0 4"><BoxCollider/></Object>)");
-    const auto shot = Spawn(R"(<Object><SphereCollider radius="0.2" isTrigger="true"/><Rigidbody/><ContactNotes/></Object>)");
+    const auto shot =
+        Spawn(R"(<Object><SphereCollider radius="0.2" isTrigger="true"/><Rigidbody/><ContactNotes/></Object>)");
     shot->GetComponent<Rigidbody>()->velocity = {0, 0, 4};
     Pass(1);
     shot->SetActive(false);
@@ -32,7 +33,8 @@ TEST_F(PhysicsTest, ATriggerReportsEachEntryOnce) {
 }
 
 TEST_F(PhysicsTest, BoundsAndRaysFollowTheObject) {
-    const auto box = Spawn(R"(<Object position="0 0 5" rotation="0 90 0" scale="2"><BoxCollider center="0 0.5 0" size="1 1 3"/></Object>)");
+    const auto box = Spawn(
+        R"(<Object position="0 0 5" rotation="0 90 0" scale="2"><BoxCollider center="0 0.5 0" size="1 1 3"/></Object>)");
     Spawn(R"(<Object position="0 1 2" layer="3"><SphereCollider/></Object>)");
     EXPECT_LT(glm::distance(box->GetComponent<Collider>()->GetBounds().ClosestPoint({9, 9, 0}), Vec3(3, 2, 4)), 1e-4);
     EXPECT_NEAR(Physics::Raycast(kUp, kForward, 10).value().distance, 1.5, 1e-4);
@@ -46,7 +48,9 @@ TEST(BallisticsTest, TheArcMeetsAMovingTargetOrSaysItCannot) {
     const Vec3 target(1, 0.5f, 6);
     for (const Vec3 velocity : {Vec3(0), Vec3(2, 0, 1), Vec3(0, 0, -8)}) {
         const BallisticArc arc = SolveLateralArc(origin, 8, target, velocity, 3).value();
-        const auto flown = [&](float time) { return origin + arc.velocity * time - kUp * arc.gravity * time * time / 2.0f; };
+        const auto flown = [&](float time) {
+            return origin + arc.velocity * time - kUp * arc.gravity * time * time / 2.0f;
+        };
         const float time = (arc.impactPoint.z - origin.z) / arc.velocity.z;
         EXPECT_NEAR(std::hypot(arc.velocity.x, arc.velocity.z), 8, 1e-3);
         EXPECT_NEAR(flown(time / 2).y, 3, 1e-3);
@@ -93,7 +97,8 @@ TEST_F(NavigationTest, ANudgeKeepsThePathAndAPlacementClearsIt) {
 }
 
 TEST_F(NavigationTest, ComesToRestAgainstATargetWiderThanItsReachWithoutShovingOrCircling) {
-    const auto giant = Spawn(R"(<Object position="0 0 5"><NavMeshAgent radius="1.5"/></Object>)")->GetComponent<NavMeshAgent>();
+    const auto giant =
+        Spawn(R"(<Object position="0 0 5"><NavMeshAgent radius="1.5"/></Object>)")->GetComponent<NavMeshAgent>();
     const auto agent = AgentAt(Vec3(0));
     agent->SetDestination(Where(giant));
     Pass(8);

@@ -7,8 +7,8 @@
 #include "game/battle/combatants/Sides.h"
 #include "game/battle/combatants/TroopComponent.h"
 #include "game/battle/projectiles/AutoReturnPool.h"
-#include "game/battle/skills/PlayerSkillMng.h"
 #include "game/battle/session/BattleSimulator.h"
+#include "game/battle/skills/PlayerSkillMng.h"
 #include "game/data/TroopDataMng.h"
 #include "game/progression/PlayerAttribute.h"
 #include "tests/support/BattleTest.h"
@@ -188,7 +188,8 @@ TEST_F(ArmyTest, ASkillWaitsForItsButtonUntilTheSwitchIsOn) {
     Tap("SkillSlot1");
     EXPECT_TRUE(IsHurtWithin(foe, 2));
     const auto effects = FindObjectsOfType<AutoReturnPool>();
-    EXPECT_TRUE(std::ranges::any_of(effects, [](const auto& effect) { return effect->GetName().starts_with("FireBlast"); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(effects, [](const auto& effect) { return effect->GetName().starts_with("FireBlast"); }));
     Tap("SkillSlot1");
     EXPECT_FALSE(IsHurtWithin(foe, 8)) << "the second press came during the cooldown";
 

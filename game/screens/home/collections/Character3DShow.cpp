@@ -76,7 +76,8 @@ Task<> Character3DShow::LoadObject(Ref<Transform> root, std::string id, int type
 }
 
 void Character3DShow::SetDragonStar(Cell<int> star) {
-    const Ref<DragonStartSubcriber> parts = _currentObject ? _currentObject->GetComponent<DragonStartSubcriber>() : nullptr;
+    const Ref<DragonStartSubcriber> parts =
+        _currentObject ? _currentObject->GetComponent<DragonStartSubcriber>() : nullptr;
     if (parts)
         parts->SubcribeStar(std::move(star));
 }

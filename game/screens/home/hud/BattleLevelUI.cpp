@@ -125,10 +125,12 @@ void BattleLevelUI::StartWave(int w) {
         return;
     MarkWave(-1);
     ShowIfAny(_bossWarning, _currentMode == GameMode::NORMAL_MODE && w == _totalWave - 1);
-    _warningEnd = After(this, kWarningSeconds, [this] { ShowIfAny(_bossWarning, false); }, Clock::Real);
+    _warningEnd = After(
+        this, kWarningSeconds, [this] { ShowIfAny(_bossWarning, false); }, Clock::Real);
 
     _progressMove.Kill();
-    _progressMove = Tweens::Float(this, static_cast<float>(_currentWave), static_cast<float>(w), kProgressSeconds, [this](float value) { _progress->SetValue(value); });
+    _progressMove = Tweens::Float(this, static_cast<float>(_currentWave), static_cast<float>(w), kProgressSeconds,
+                                  [this](float value) { _progress->SetValue(value); });
     _progressMove.SetEase(Ease::Linear).OnComplete([this, w] {
         _currentWave = w;
         MarkWave(w);

@@ -38,15 +38,18 @@ void CoinFlyEffectManager::Describe(Type<CoinFlyEffectManager>& type) {
     type.Field("heroTarget", &CoinFlyEffectManager::heroTarget);
 }
 
-Task<> CoinFlyEffectManager::Spawn(BigDouble number, CoinFlyOrigin initTarget, CoinFlyLayer layer, CurrencyType currency) {
+Task<> CoinFlyEffectManager::Spawn(BigDouble number, CoinFlyOrigin initTarget, CoinFlyLayer layer,
+                                   CurrencyType currency) {
     return Spawn(number, initTarget, ByCurrency(currency, coinTexture, gemTexture, heroTexture), layer, currency);
 }
 
-Task<> CoinFlyEffectManager::Spawn(BigDouble number, CoinFlyOrigin initTarget, Ref<Sprite> texture, CoinFlyLayer layer, CurrencyType currency) {
+Task<> CoinFlyEffectManager::Spawn(BigDouble number, CoinFlyOrigin initTarget, Ref<Sprite> texture, CoinFlyLayer layer,
+                                   CurrencyType currency) {
     return SpawnEffect(number, initTarget, layer, ByCurrency(currency, coinTarget, gemTarget, heroTarget), texture);
 }
 
-Task<> CoinFlyEffectManager::SpawnEffect(BigDouble number, CoinFlyOrigin initTarget, CoinFlyLayer layer, Ref<Transform> finishTarget, Ref<Sprite> texture) {
+Task<> CoinFlyEffectManager::SpawnEffect(BigDouble number, CoinFlyOrigin initTarget, CoinFlyLayer layer,
+                                         Ref<Transform> finishTarget, Ref<Sprite> texture) {
     const Ref<GameObject> anchor = GameObject::Create("CoinFlyAnchor", &ObjectPoolManager::PoolRoot()->GetTransform());
     anchor->GetTransform().SetPosition(initTarget.position);
 

@@ -26,8 +26,10 @@ public:
 
     /// `number` only sets how dense the burst is.
     Task<> Spawn(BigDouble number, CoinFlyOrigin initTarget, CoinFlyLayer layer, CurrencyType currency);
-    Task<> Spawn(BigDouble number, CoinFlyOrigin initTarget, Ref<Sprite> texture, CoinFlyLayer layer, CurrencyType currency);
-    Task<> SpawnEffect(BigDouble number, CoinFlyOrigin initTarget, CoinFlyLayer layer, Ref<Transform> finishTarget, Ref<Sprite> texture);
+    Task<> Spawn(BigDouble number, CoinFlyOrigin initTarget, Ref<Sprite> texture, CoinFlyLayer layer,
+                 CurrencyType currency);
+    Task<> SpawnEffect(BigDouble number, CoinFlyOrigin initTarget, CoinFlyLayer layer, Ref<Transform> finishTarget,
+                       Ref<Sprite> texture);
 
     /// A burst's emission rate, from 3 to 7.
     static float ConvertBigDoubleToCoinNumber(BigDouble number);
