@@ -117,6 +117,34 @@ TEST_F(HeroScreenTest, GearIsComparedWithItsOwnSlotAndStarsArePaidWonOrLost) {
     EXPECT_EQ(Held(Item_Awaken_Stone), left);
 }
 
+TEST_F(HeroScreenTest, ReplacingAndRemovingGearChangesThePowerAndOutlastsARestart) {
+    const auto worn = [] { return Hero().GetHeroEquipmentSlot(HeroItemType::WEAPON_Sword)._equipID.Value(); };
+    const auto power = [] { return PlayerAttribute::PowerOf(The<PlayerAttribute>()->MainHeroFinalAttributes()); };
+    Open("GearTab");
+    const float withBest = power();
+    TapAndSettle("Cell_Rare_Shadow_Sword");
+    TapAndSettle("Equip");
+    Pass(2);
+    const float withWeaker = power();
+    EXPECT_LT(withWeaker, withBest);
+
+    Restart();
+    Pass(2);
+    EXPECT_EQ(worn(), "Rare_Shadow_Sword");
+    EXPECT_FLOAT_EQ(power(), withWeaker);
+
+    for (const char* target : {"HeroButton", "GearTab", "Cell_Rare_Shadow_Sword", "Detach"})
+        TapAndSettle(target);
+    Pass(2);
+    EXPECT_EQ(worn(), "");
+    EXPECT_LT(power(), withWeaker);
+
+    TapAndSettle("AutoEquip");
+    Pass(2);
+    EXPECT_TRUE(worn().starts_with("Exotic"));
+    EXPECT_GT(power(), withWeaker);
+}
+
 TEST_F(HeroScreenTest, ARunesBonusFollowsItsLevelAndItReplacesAnother) {
     Open("RuneTab");
     TapAndSettle("Cell_rare_atk");
