@@ -57,6 +57,9 @@ struct ExternalSourceRedirectConfig {
     std::string TermOfServices;
 };
 
+/// Where an editor would put its entries for making content files; the game has none.
+struct ScriptableObjectMenu {};
+
 /// Only an editor can make content files: in the game these give none.
 template <class T>
 struct ScriptableObjectUtils {
