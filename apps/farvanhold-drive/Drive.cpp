@@ -34,12 +34,14 @@ double ToThousandths(double value) {
     return std::round(value * 1000) / 1000;
 }
 
-double Percentile99(std::vector<float> values) {
-    if (values.empty())
-        return 0;
-    const auto place = values.begin() + std::ssize(values) * 99 / 100;
-    std::ranges::nth_element(values, place);
-    return *place;
+/// Of `total` values, given as how often each occurred.
+int Percentile99(const std::map<int, long>& counts, long total) {
+    long seen = 0;
+    for (const auto& [value, count] : counts) {
+        if ((seen += count) > total * 99 / 100)
+            return value;
+    }
+    return 0;
 }
 
 double ResidentMebibytes() {
@@ -132,7 +134,8 @@ void Drive::Execute(const ScriptLine& line) {
 void Drive::StepFrame() {
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::Step(1.0f / ScriptedPlayer::kFramesPerSecond);
-    _frameMilliseconds.push_back(static_cast<float>(SecondsSince(start) * 1000));
+    ++_frames;
+    ++_framesByMicroseconds[Saturate(SecondsSince(start) * 1e6)];
     RequireNoException();
 }
 
@@ -208,11 +211,11 @@ void Drive::Monkey(const ScriptLine& line) {
 }
 
 void Drive::PrintStats(const ScriptLine&) {
-    const double gameSeconds = static_cast<double>(_frameMilliseconds.size()) / ScriptedPlayer::kFramesPerSecond;
+    const double gameSeconds = static_cast<double>(_frames) / ScriptedPlayer::kFramesPerSecond;
     const MasterData* save = LoadedSave();
-    Print({{"frames", _frameMilliseconds.size()},
+    Print({{"frames", _frames},
            {"speed", ToThousandths(gameSeconds / SecondsSince(_began))},
-           {"logic_p99_ms", ToThousandths(Percentile99(_frameMilliseconds))},
+           {"logic_p99_ms", Percentile99(_framesByMicroseconds, _frames) / 1000.0},
            {"objects", GameObject::LiveCount()},
            {"rss_mib", ToThousandths(ResidentMebibytes())},
            // Counted from 1, as the player sees it.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -63,7 +64,8 @@ private:
     /// Opened by the first shot.
     std::unique_ptr<Window> _window;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
-    std::vector<float> _frameMilliseconds;
+    long _frames = 0;
+    std::map<int, long> _framesByMicroseconds;
 };
 
 } // namespace fh
