@@ -42,7 +42,8 @@ void NavMesh3DMove::Start() {
 void NavMesh3DMove::Init(float spd, float range, Ref<GameObject>) {
     _nav = GetComponent<NavMeshAgent>();
     _char = GetComponent<CharacterBase>();
-    _nav->SetEnabled(true);
+    // A change of stats comes here too, and must not stand the fallen up as obstacles that nobody can attack.
+    _nav->SetEnabled(_char->IsAlive());
     _nav->SetStoppingDistance(range);
     SetMoveSpeed(spd);
     atkRange = range;

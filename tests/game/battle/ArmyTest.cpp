@@ -1,3 +1,4 @@
+#include "engine/world/NavMeshAgent.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/battle/abilities/AbilityBase.h"
 #include "game/battle/combatants/AttributeSystem.h"
@@ -79,6 +80,16 @@ protected:
             ally->SetActive(ally == fighter.Get());
     }
 };
+
+TEST_F(ArmyTest, AnUpgradeDoesNotMakeAnObstacleOfTheFallenHero) {
+    const Ref<NavMeshAgent> body = The<HeroBase>()->GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(body->IsEnabled());
+    The<HeroBase>()->GetAttributeSystem()->HP().Set(0);
+    Save()._userAttributeLevel._atk.Add(1);
+    Pass(2);
+    ASSERT_FALSE(The<HeroBase>()->IsAlive());
+    EXPECT_FALSE(body->IsEnabled());
+}
 
 TEST_F(ArmyTest, TheHeroReachesAndHurtsEveryEnemyInEveryClass) {
     const auto hero = The<HeroBase>();
