@@ -34,6 +34,7 @@ void DragonRaidUIModal::Describe(Type<DragonRaidUIModal>& type) {
     type.Inject("_cloude", &DragonRaidUIModal::_cloude);
     type.Field("_leaderBoad", &DragonRaidUIModal::_leaderBoad);
     type.Field("_loadingLD", &DragonRaidUIModal::_loadingLD);
+    type.Field("_noLeaders", &DragonRaidUIModal::_noLeaders);
     type.Field("_rankUIPref", &DragonRaidUIModal::_rankUIPref);
     type.Field("_rankRoot", &DragonRaidUIModal::_rankRoot);
 }
@@ -107,6 +108,7 @@ void DragonRaidUIModal::GetUserRank() {
 void DragonRaidUIModal::RequestLeaderBoad() {
     _leaderBoad->SetActive(true);
     _loadingLD->SetActive(true);
+    _noLeaders->SetActive(false);
     _cloude->GetLeaderboardTop(kLeadersShown, [self = Ref(this)](const std::vector<LeaderboardUserData>& leaders) {
         if (self)
             self->ShowLeaders(leaders);
@@ -115,6 +117,7 @@ void DragonRaidUIModal::RequestLeaderBoad() {
 
 void DragonRaidUIModal::ShowLeaders(const std::vector<LeaderboardUserData>& leaders) const {
     _loadingLD->SetActive(false);
+    _noLeaders->SetActive(leaders.empty());
     for (const Transform* row : _rankRoot->Children())
         row->SetActive(false);
     int rank = 0;

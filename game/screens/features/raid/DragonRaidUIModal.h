@@ -51,6 +51,7 @@ private:
     Ref<CloudService> _cloude;
     Ref<GameObject> _leaderBoad;
     Ref<GameObject> _loadingLD;
+    Ref<GameObject> _noLeaders;
     Ref<LeaderboadUIItem> _rankUIPref;
     Ref<Transform> _rankRoot;
     Cell<BigDouble> _keys;

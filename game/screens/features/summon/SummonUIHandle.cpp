@@ -75,8 +75,9 @@ void SummonUIHandle::OnDependenciesReady() {
     OfferSummon(_x5, balance, _costx5, SummonedPopupUIModal::kSmallSummon);
     OfferSummon(_x15, balance, _costx15, SummonedPopupUIModal::kLargeSummon);
 
-    const SummonTypeData track = save._summonData._dataDict[_summonType];
-    const auto show = [this, track](int) { ShowLevel(track._Level.Value(), track._Progress.Value()); };
+    // By reference: cells that held copies of themselves in their listeners would never be freed.
+    const SummonTypeData& track = save._summonData._dataDict[_summonType];
+    const auto show = [this, &track](int) { ShowLevel(track._Level.Value(), track._Progress.Value()); };
     track._Level.SubscribeToChanges(this, show);
     track._Progress.Subscribe(this, show);
 }
