@@ -7,7 +7,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # The mixer's back ends ask for feature macros that SDL does not need and the precompiled header was built without.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET fontconfig freetype2 harfbuzz)
+# Text: typefaces, shaping, and the line breaks of every script.
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET fontconfig freetype2 harfbuzz icu-uc)
 pkg_check_modules(PugiXml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 

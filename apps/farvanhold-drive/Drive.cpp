@@ -8,6 +8,7 @@
 #include "engine/script/ScreenReader.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
+#include "framework/screens/UIModalManager.h"
 #include "game/persistence/PlayerProfile.h"
 #include "platform/window/Window.h"
 
@@ -87,14 +88,24 @@ Drive::~Drive() = default;
 
 const std::vector<Drive::Command>& Drive::Commands() {
     static const std::vector<Command> commands{
-        {"wait", "SECONDS", &Drive::Wait},         {"tap", "TARGET", &Drive::Tap},
-        {"hold", "TARGET SECONDS", &Drive::Hold},  {"drag", "TARGET DX DY", &Drive::Drag},
-        {"type", "TEXT", &Drive::TypeText},        {"expect", "TARGET", &Drive::Expect},
-        {"expect-no", "TARGET", &Drive::ExpectNo}, {"until", "TARGET SECONDS", &Drive::Until},
-        {"ui", "", &Drive::PrintInterface},        {"shot", "FILE.png", &Drive::Shoot},
-        {"clock", "HOURS", &Drive::MoveClock},     {"monkey", "TAPS", &Drive::Monkey},
-        {"stats", "", &Drive::PrintStats},         {"kill", "", &Drive::Kill},
+        {"wait", "SECONDS", &Drive::Wait},
+        {"tap", "TARGET", &Drive::Tap},
+        {"hold", "TARGET SECONDS", &Drive::Hold},
+        {"drag", "TARGET DX DY", &Drive::Drag},
+        {"type", "TEXT", &Drive::TypeText},
+        {"expect", "TARGET", &Drive::Expect},
+        {"expect-no", "TARGET", &Drive::ExpectNo},
+        {"until", "TARGET SECONDS", &Drive::Until},
+        {"ui", "", &Drive::PrintInterface},
+        {"shot", "FILE.png", &Drive::Shoot},
+        {"clock", "HOURS", &Drive::MoveClock},
+        {"monkey", "TAPS", &Drive::Monkey},
+        {"stats", "", &Drive::PrintStats},
+        {"kill", "", &Drive::Kill},
         {"play", "SECONDS", &Drive::Play},
+        {"expect-top", "SCREEN", &Drive::ExpectTop},
+        {"expect-whole", "TARGET", &Drive::ExpectWhole},
+        {"faults", "", &Drive::PrintFaults},
     };
     return commands;
 }
@@ -172,6 +183,27 @@ void Drive::ExpectNo(const ScriptLine& line) {
 void Drive::Until(const ScriptLine& line) {
     if (!_player.WaitUntil([&] { return IsVisible(line.Target(0)); }, line.Number(1)))
         throw ScriptError("it did not become visible in time");
+}
+
+void Drive::ExpectTop(const ScriptLine& line) {
+    const Ref<UIModal> top = UIModalManager::Top();
+    const std::string name = top ? top->GetName() : "none";
+    if (name != line.Text(0))
+        throw ScriptError(fmt::format("the screen on top is {}", name));
+}
+
+void Drive::ExpectWhole(const ScriptLine& line) {
+    const ScreenReader reader;
+    const Ref<GameObject> found = reader.FindVisible(line.Target(0));
+    if (!found)
+        throw ScriptError("it is not visible");
+    const std::vector<std::string> faults = reader.LayoutFaults(found.Get());
+    if (!faults.empty())
+        throw ScriptError(fmt::format("{}", fmt::join(faults, "; ")));
+}
+
+void Drive::PrintFaults(const ScriptLine&) {
+    Print(Json(ScreenReader().LayoutFaults()));
 }
 
 void Drive::PrintInterface(const ScriptLine&) {

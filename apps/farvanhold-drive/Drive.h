@@ -49,6 +49,9 @@ private:
     void Expect(const ScriptLine& line);
     void ExpectNo(const ScriptLine& line);
     void Until(const ScriptLine& line);
+    void ExpectTop(const ScriptLine& line);
+    void ExpectWhole(const ScriptLine& line);
+    void PrintFaults(const ScriptLine& line);
     void PrintInterface(const ScriptLine& line);
     void Shoot(const ScriptLine& line);
     void MoveClock(const ScriptLine& line);

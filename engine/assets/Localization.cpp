@@ -58,6 +58,12 @@ std::optional<std::string> Find(std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<std::string> FindIn(std::string_view language, std::string_view key) {
+    const Texts& texts = TextsOf(language);
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::string Translate(std::string_view key) {
     return Find(key).value_or(std::string(key));
 }

@@ -21,6 +21,8 @@ const Cell<std::string>& Language();
 void SetLanguage(std::string_view language);
 
 std::optional<std::string> Find(std::string_view key);
+/// What `language` itself says, without falling back to English.
+std::optional<std::string> FindIn(std::string_view language, std::string_view key);
 /// The translation, or the key itself when there is none.
 std::string Translate(std::string_view key);
 

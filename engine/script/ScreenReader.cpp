@@ -12,6 +12,30 @@ namespace {
 
 constexpr float kFaintest = 0.02f;
 constexpr float kSolid = 0.99f;
+/// The room the look keeps free at the sides of the canvas, in units, less a unit for rounding.
+constexpr float kSideMargin = 29;
+/// Overlaps smaller than this, in units, are the slack of the letters' boxes.
+constexpr float kTouching = 3;
+/// The share of a text that something opaque may cover before it is a fault.
+constexpr float kCoveredShare = 0.15f;
+constexpr float kOpaque = 0.5f;
+/// A graphic that covers this share of the canvas opens a new layer: a dim or a screen's backdrop.
+constexpr float kLayerShare = 0.98f;
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+Rect ToWorld(const RectTransform& transform, const Rect& local) {
+    const Rect own = transform.GetRect();
+    const Rect world = transform.GetWorldRect();
+    const Vec2 scale = world.Size() / glm::max(own.Size(), Vec2(1e-3f));
+    return {world.min + (local.min - own.min) * scale, world.min + (local.max - own.min) * scale};
+}
+
+std::string Quoted(const Label& label) {
+    return fmt::format("{} \"{}\"", label.GetObject().GetPath(), label.GetPlainText());
+}
 
 bool IsSolid(const VisibleGraphic& entry) {
     const auto* image = dynamic_cast<const Image*>(entry.graphic);
@@ -160,6 +184,65 @@ std::vector<ScreenElement> ScreenReader::Elements() const {
             elements.push_back({&object, label->GetPlainText(), ToScreen(object.GetRectTransform().GetWorldRect())});
     }
     return elements;
+}
+
+std::vector<std::string> ScreenReader::LayoutFaults(const GameObject* within) const {
+    const Rect canvas{Vec2(0), Screen::CanvasSize()};
+    std::size_t layer = 0;
+    for (std::size_t index = 0; index < _graphics.size(); ++index) {
+        if (AreaOf(_areas[index]) >= kLayerShare * AreaOf(canvas) && _graphics[index].alpha > kFaintest)
+            layer = index;
+    }
+    std::vector<std::string> faults;
+    std::vector<std::pair<std::size_t, Rect>> texts;
+    for (std::size_t index = layer; index < _graphics.size(); ++index) {
+        const auto* label = dynamic_cast<const Label*>(_graphics[index].graphic);
+        if (!label || !Shows(index) || label->GetPlainText().empty())
+            continue;
+        const std::optional<Rect> area = TextArea(index);
+        if (!area)
+            continue;
+        const bool mine = !within || label->GetTransform().IsChildOf(within->GetTransform());
+        if (mine && label->IsCut())
+            faults.push_back("cut: " + Quoted(*label));
+        if (mine && (area->min.x < kSideMargin || area->max.x > canvas.max.x - kSideMargin))
+            faults.push_back("at the side: " + Quoted(*label));
+        for (const auto& [other, otherArea] : texts) {
+            const auto& earlier = static_cast<const Label&>(*_graphics[other].graphic);
+            const bool ours = mine || !within || earlier.GetTransform().IsChildOf(within->GetTransform());
+            const Vec2 overlap = area->Intersection(otherArea).Size();
+            if (ours && overlap.x > kTouching && overlap.y > kTouching)
+                faults.push_back(fmt::format("overlap: {} and {}", Quoted(earlier), Quoted(*label)));
+        }
+        texts.emplace_back(index, *area);
+    }
+    for (const auto& [index, area] : texts) {
+        const auto& label = static_cast<const Label&>(*_graphics[index].graphic);
+        if (within && !label.GetTransform().IsChildOf(within->GetTransform()))
+            continue;
+        for (std::size_t cover = index + 1; cover < _graphics.size(); ++cover) {
+            const Graphic& graphic = *_graphics[cover].graphic;
+            if (dynamic_cast<const Label*>(&graphic) || graphic.GetTransform().IsChildOf(label.GetTransform()) ||
+                _graphics[cover].alpha * graphic.GetAlpha() < kOpaque)
+                continue;
+            if (AreaOf(area.Intersection(_areas[cover])) > kCoveredShare * AreaOf(area)) {
+                faults.push_back(fmt::format("covered: {} by {}", Quoted(label), graphic.GetObject().GetPath()));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+std::optional<Rect> ScreenReader::TextArea(std::size_t index) const {
+    const auto* label = dynamic_cast<const Label*>(_graphics[index].graphic);
+    if (!label)
+        return std::nullopt;
+    const Rect area = ToWorld(label->GetRectTransform(), label->GetTextRect());
+    // Scrolled partly out of view: a list's business, not the label's.
+    if (area.Intersection(_graphics[index].clip) != area)
+        return std::nullopt;
+    return area;
 }
 
 bool ScreenReader::Shows(std::size_t index) const {

@@ -47,8 +47,15 @@ public:
     /// Back to front.
     std::vector<ScreenElement> Elements() const;
 
+    /// What a player would see as a fault of the topmost layer (what no full-screen dim or panel lies over): a label
+    /// that does not show its whole text, two texts that overlap, a text that something drawn later covers, or one
+    /// closer to the screen's side than its margin. Each names the labels it is about. Limited to `within` if given.
+    std::vector<std::string> LayoutFaults(const GameObject* within = nullptr) const;
+
 private:
     bool Shows(std::size_t index) const;
+    /// Where the text of a label stands on the canvas, or none for what is no label or shows no whole text.
+    std::optional<Rect> TextArea(std::size_t index) const;
     bool IsWithin(std::size_t index, const GameObject& object) const;
     std::optional<std::size_t> TopmostHit(Vec2 canvasPoint) const;
     Ref<GameObject> TakerAt(Vec2 canvasPoint) const;

@@ -34,6 +34,8 @@ struct Label::Cache {
     TextLayout unwrapped;
     TextLayout fitted;
     float fittedSize = 0;
+    /// Whether the fitted text lost characters, broke a word or runs out of the rectangle.
+    bool cut = false;
     Conditions fittedFor;
     float heightInEms = 0;
     float heightForWidth = -1;
@@ -117,6 +119,21 @@ float Label::GetFittedFontSize() const {
     return Fitted().fittedSize;
 }
 
+Rect Label::GetTextRect() const {
+    const Cache& cache = Fitted();
+    const Rect rect = GetRectTransform().GetRect();
+    const Vec2 share = AlignmentShare();
+    const Vec2 size = cache.fitted.Size() * cache.fittedSize;
+    const Vec2 min = rect.min + rect.Size() * share - size * share;
+    // Lines are taller than their letters.
+    const float leading = (TextLayout::kLineHeight - 1) * 0.5f * cache.fittedSize;
+    return {min + Vec2(0, leading), min + size - Vec2(0, leading)};
+}
+
+bool Label::IsCut() const {
+    return !GetText().empty() && Fitted().cut;
+}
+
 Vec2 Label::GetEndOfText() const {
     const Cache& cache = Fitted();
     const Rect rect = GetRectTransform().GetRect();
@@ -166,10 +183,13 @@ Label::Cache& Label::Fitted() const {
         const Vec2 room = conditions.room / size + Vec2(0, kLeading);
         const bool wordsWhole = !_wrap || cache.fitted.Wrap(room.x);
         const Vec2 taken = cache.fitted.Size();
-        if (_overflow || (wordsWhole && taken.x <= room.x && taken.y <= room.y))
+        const bool fits = taken.x <= room.x && taken.y <= room.y;
+        cache.cut = !wordsWhole || !fits;
+        if (_overflow || (wordsWhole && fits))
             return cache;
         if (size <= smallest) {
-            cache.fitted.Truncate(std::max(1, Saturate(room.y / TextLayout::kLineHeight)), room.x);
+            if (!fits)
+                cache.fitted.Truncate(std::max(1, Saturate(room.y / TextLayout::kLineHeight)), room.x);
             return cache;
         }
     }

@@ -53,6 +53,11 @@ public:
     float GetPreferredHeight(float width) const;
     /// The font size it is shown at in its present rectangle.
     float GetFittedFontSize() const;
+    /// Where the fitted text stands, in the same space as its rectangle: as wide as its longest line.
+    Rect GetTextRect() const;
+    /// Whether its rectangle shows less than the whole text: characters cut off, a word broken across lines, or, with
+    /// `overflow`, a text that runs out.
+    bool IsCut() const;
     /// The end of the last line's baseline in the label's own space, where a caret stands.
     Vec2 GetEndOfText() const;
 

@@ -6,6 +6,8 @@ namespace fh {
 namespace {
 
 constexpr int kMostClosedAtOnce = 4;
+/// The start-up popups (offline earnings, the login track, a set-aside save) are asked for by then.
+constexpr long kStartUpFrames = 2;
 
 const RegisterType<UIModalManager, Singleton<UIModalManager>> kUIModalManager("UIModalManager");
 
@@ -42,6 +44,7 @@ void UIModalManager::Describe(Type<UIModalManager>& type) {
 
 void UIModalManager::ZORAwake() {
     Singleton::ZORAwake();
+    _awokeAtFrame = Time::Frame();
     Log::Info("Show Game Data");
     UpdateTop();
     if (_topModal)
@@ -67,6 +70,13 @@ Task<> UIModalManager::CloseTop() {
 
 Ref<UIModal> UIModalManager::Top() {
     return IsNotNull() ? Instance()->_topModal : nullptr;
+}
+
+bool UIModalManager::IsQuiet() {
+    if (!IsNotNull())
+        return false;
+    const Ref<UIModalManager> manager = Instance();
+    return !manager->_topModal && manager->_opening.empty() && Time::Frame() > manager->_awokeAtFrame + kStartUpFrames;
 }
 
 Task<Ref<UIModal>> UIModalManager::OpenAsync(UIModalRequest request) {

@@ -52,6 +52,9 @@ public:
     static Task<> Close(Ref<UIModal> modal);
     static Task<> CloseTop();
     static Ref<UIModal> Top();
+    /// No screen is open and none is on its way: being opened, or still to be asked for by the scene's start, which
+    /// asks within its first frames. What opens something of its own accord waits for this.
+    static bool IsQuiet();
 
     template <class T>
     static Task<Ref<T>> As(Task<Ref<UIModal>> opening) {
@@ -95,6 +98,7 @@ private:
     /// The classes whose open is under way, and the screens whose close is.
     std::set<const TypeInfo*> _opening;
     std::set<int> _closing;
+    long _awokeAtFrame = 0;
 };
 
 /// Builds a request to open the screen class `T`.

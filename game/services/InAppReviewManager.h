@@ -8,6 +8,8 @@ namespace fh {
 class InAppReviewManager : public ZORBehaviour {
 public:
     void TryRequestReview();
+    /// While the store's rating card is asked for or on show.
+    bool IsShowing() const { return _isShowing; }
 
     void OnDependenciesReady() override;
 

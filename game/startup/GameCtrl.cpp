@@ -21,6 +21,8 @@ const RegisterType<GameCtrl, ZORBehaviour> kGameCtrl("GameCtrl");
 
 constexpr int kDetectionDelayMs = 700;
 constexpr int kFallbackDelayMs = 3500;
+/// The codes by which a device names a language of the game, in that language's translations.
+constexpr std::string_view kDeviceLanguagesKey = "Language/Device";
 
 std::optional<std::string> CountryCodeIn(std::string_view answer) {
     GameCtrl::CountryResponse response;
@@ -53,12 +55,15 @@ void GameCtrl::Describe(Type<GameCtrl>& type) {
     type.Inject("_cloudeService", &GameCtrl::_cloudeService);
 }
 
-std::optional<std::string> GameCtrl::FromLanguageToCountry(SystemLanguage language) {
-    using enum SystemLanguage;
-    static const std::map<SystemLanguage, std::string> kCodes{{English, "en"}, {Vietnamese, "vn"}, {Thai, "th"},
-                                                              {Korean, "kr"},  {Japanese, "jp"},   {Indonesian, "id"}};
-    const auto found = kCodes.find(language);
-    return found == kCodes.end() ? std::nullopt : std::optional(found->second);
+std::optional<std::string> GameCtrl::FromLanguageToCountry(const std::string& deviceLanguage) {
+    if (deviceLanguage.empty())
+        return std::nullopt;
+    for (const std::string& language : Localization::Languages()) {
+        const std::string codes = Localization::FindIn(language, kDeviceLanguagesKey).value_or(language);
+        if (std::ranges::count(Text::Split(codes), deviceLanguage) > 0)
+            return language;
+    }
+    return std::nullopt;
 }
 
 void GameCtrl::ZORAwake() {

@@ -25,7 +25,8 @@ public:
     };
 
     static void Describe(Type<GameCtrl>& type);
-    static std::optional<std::string> FromLanguageToCountry(SystemLanguage language);
+    /// The game's language whose "Language/Device" lists the device's language code.
+    static std::optional<std::string> FromLanguageToCountry(const std::string& deviceLanguage);
 
     void OnCountryDetechted(const std::string& code);
     void OnLangSelected(const std::string& lang);

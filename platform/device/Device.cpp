@@ -26,16 +26,9 @@ std::shared_ptr<Device> Device::CreateDefault() {
     return std::make_shared<Device>();
 }
 
-SystemLanguage Device::Language() const {
-    using enum SystemLanguage;
-    // The game's own codes for its languages are understood as well.
-    static const std::map<std::string, SystemLanguage> kLanguages{
-        {"en", English}, {"vi", Vietnamese}, {"vn", Vietnamese}, {"th", Thai},       {"ko", Korean},
-        {"kr", Korean},  {"ja", Japanese},   {"jp", Japanese},   {"id", Indonesian},
-    };
+std::string Device::Language() const {
     const std::string& locale = Platform::Options().language;
-    const auto found = kLanguages.find(Text::ToLower(locale.substr(0, locale.find_first_of("_-.@"))));
-    return found == kLanguages.end() ? Other : found->second;
+    return Text::ToLower(locale.substr(0, locale.find_first_of("_-.@")));
 }
 
 NetworkReachability Device::Reachability() const {

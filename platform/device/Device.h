@@ -4,8 +4,6 @@
 
 namespace fh {
 
-enum class SystemLanguage { Other, English, Vietnamese, Thai, Korean, Japanese, Indonesian };
-
 enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
 
 /// What the game can ask about the machine it runs on.
@@ -14,7 +12,8 @@ public:
     static std::shared_ptr<Device> CreateDefault();
     virtual ~Device() = default;
 
-    SystemLanguage Language() const;
+    /// The language of the device's locale, as its code in lower case ("vi" of "vi_VN.UTF-8"), or empty.
+    std::string Language() const;
     /// Looks at the network interfaces and contacts nobody. A headless run always has a local network.
     virtual NetworkReachability Reachability() const;
     /// Hands the memory that the process no longer uses back to the system.

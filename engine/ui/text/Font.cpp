@@ -1,5 +1,7 @@
 #include "engine/ui/text/Font.h"
 
+#include "engine/ui/text/TextRules.h"
+
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -19,7 +21,7 @@ auto Owned(T* pointer) {
     return std::unique_ptr<T, decltype(Destroy)>(pointer, Destroy);
 }
 
-/// The typefaces in the order they are tried, each with the characters it is worth opening for.
+/// The typefaces of the current language in the order they are tried, each opened at its first use.
 class FontLibrary {
 public:
     static FontLibrary& Shared() {
@@ -28,24 +30,17 @@ public:
     }
 
     FT_Library FreeType() const { return _freeType.get(); }
-    Font& Main() { return Open(_typefaces.front()); }
+    Font& Main() { return Open(Chain().front()); }
 
     Font* For(char32_t code) {
-        for (Typeface& typeface : _typefaces) {
-            if (code >= typeface.first && code <= typeface.last && Open(typeface).Has(code))
-                return typeface.font.get();
+        for (const std::string& pattern : Chain()) {
+            if (Font& font = Open(pattern); font.Has(code))
+                return &font;
         }
         return nullptr;
     }
 
 private:
-    struct Typeface {
-        const char* pattern;
-        char32_t first = 0;
-        char32_t last = 0x10ffff;
-        std::unique_ptr<Font> font;
-    };
-
     static FT_Library StartFreeType() {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library))
@@ -53,32 +48,30 @@ private:
         return library;
     }
 
-    static Font& Open(Typeface& typeface) {
-        if (typeface.font)
-            return *typeface.font;
+    static const std::vector<std::string>& Chain() { return TextRules::Fonts(); }
+
+    Font& Open(const std::string& pattern) {
+        std::unique_ptr<Font>& font = _fonts[pattern];
+        if (font)
+            return *font;
         const auto config = Owned<FcConfigDestroy>(FcInitLoadConfigAndFonts());
-        const auto wanted = Owned<FcPatternDestroy>(FcNameParse(reinterpret_cast<const FcChar8*>(typeface.pattern)));
+        const auto wanted = Owned<FcPatternDestroy>(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
         FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
         FcDefaultSubstitute(wanted.get());
         FcResult result = FcResultNoMatch;
         const auto match = Owned<FcPatternDestroy>(FcFontMatch(config.get(), wanted.get(), &result));
         FcChar8* file = nullptr;
         if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-            throw std::runtime_error(fmt::format("no font is installed for {}", typeface.pattern));
+            throw std::runtime_error(fmt::format("no font is installed for {}", pattern));
         int faceIndex = 0;
         FcPatternGetInteger(match.get(), FC_INDEX, 0, &faceIndex);
-        typeface.font = std::make_unique<Font>(reinterpret_cast<const char*>(file), faceIndex);
-        return *typeface.font;
+        font = std::make_unique<Font>(reinterpret_cast<const char*>(file), faceIndex);
+        return *font;
     }
 
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> _freeType{StartFreeType(), FT_Done_FreeType};
-    std::array<Typeface, 5> _typefaces{{
-        {"Quicksand:bold"},
-        {"Loma:bold", 0x0e00, 0x0e7f},
-        {"NanumGothic:bold", 0xac00, 0xd7a3},
-        {"M PLUS 1:bold", 0, 0xffff},
-        {"NanumGothic:bold", 0, 0xffff},
-    }};
+    /// By pattern. Fonts outlive a change of language, since laid-out texts point at them.
+    std::map<std::string, std::unique_ptr<Font>, std::less<>> _fonts;
 };
 
 void Grow(FT_Glyph& glyph, float pixels) {

@@ -3,6 +3,7 @@
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/LineBreaks.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextRules.h"
 
 namespace fh {
 
@@ -40,14 +41,17 @@ std::vector<Run> SplitIntoRuns(const std::vector<StyledCharacter>& characters) {
 
 TextLayout::TextLayout(std::string_view text, bool richText) {
     const std::vector<StyledCharacter> characters = RichText::Parse(text, richText);
+    std::vector<char32_t> codes;
+    for (const StyledCharacter& character : characters)
+        codes.push_back(character.code);
+    const std::vector<bool> lineStarts = LineBreaks::LineStarts(codes, TextRules::LineBreakRule());
     for (const Run& run : SplitIntoRuns(characters)) {
         for (const ShapedGlyph& glyph : run.font->Shape(run.codes)) {
             const std::size_t index = run.first + glyph.cluster;
             const StyledCharacter& character = characters.at(index);
             if (_glyphs.empty() || _glyphs.back().character != static_cast<int>(index)) {
-                const bool canStart =
-                    index > 0 && LineBreaks::AllowedBetween(characters[index - 1].code, character.code);
-                _clusters.push_back({.firstGlyph = _glyphs.size(), .code = character.code, .canStartLine = canStart});
+                _clusters.push_back(
+                    {.firstGlyph = _glyphs.size(), .code = character.code, .canStartLine = lineStarts[index]});
             }
             Cluster& cluster = _clusters.back();
             if (cluster.glyphCount == kMostGlyphsInCluster)

@@ -28,11 +28,15 @@ constexpr int kLoginBonusPauseMs = 600;
 constexpr const char* kGiftBow = "Common_Reinforced_Chainmail__Bow";
 
 bool NoScreenIsOpen() {
-    return !UIModalManager::Top();
+    return UIModalManager::IsQuiet();
 }
 
 bool NoLessonRuns() {
     return !TutorialMng::IsRunning();
+}
+
+bool AllIsQuiet() {
+    return NoScreenIsOpen() && NoLessonRuns();
 }
 
 /// Waits for `isFree`, or pauses for a moment when it holds already.
@@ -83,12 +87,15 @@ Task<> GameContenListener::OnStageChange(int value) {
 Task<> GameContenListener::AskForRating(int stage) {
     if (stage < kReviewEvery)
         co_return;
+    bool reviewShown = false;
     if (stage % kReviewEvery == 0 && !RatePopupUIModal::IsClickedRate()) {
-        co_await WaitUntil(NoScreenIsOpen);
+        co_await WaitUntil(AllIsQuiet);
         _reviewr->TryRequestReview();
+        reviewShown = _reviewr->IsShowing();
     }
-    if (stage % kRatingEvery == 0 && !RatePopupUIModal::IsClickedRate() && !_sesionRateShow) {
-        co_await WaitUntil(NoScreenIsOpen);
+    // The store's card has just asked the same: a second request at once would only tire the player.
+    if (stage % kRatingEvery == 0 && !RatePopupUIModal::IsClickedRate() && !_sesionRateShow && !reviewShown) {
+        co_await WaitUntil(AllIsQuiet);
         // Another milestone may have been waiting behind the same screen.
         if (!std::exchange(_sesionRateShow, true))
             RatePopupUIModal::OpenMenu();
@@ -98,6 +105,8 @@ Task<> GameContenListener::AskForRating(int stage) {
 Task<> GameContenListener::WaitForAQuietMoment() {
     co_await UntilFreeOrPause(NoScreenIsOpen);
     co_await UntilFreeOrPause(NoLessonRuns);
+    // Something may have opened during the pauses.
+    co_await WaitUntil(AllIsQuiet);
 }
 
 void GameContenListener::CheckHeroItemSlotUnlock(int stage) {

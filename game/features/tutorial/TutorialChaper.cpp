@@ -19,7 +19,7 @@ void TutorialChaper::Init(TutorialMng& manager, const ChapterData& data, Complet
 Task<> TutorialChaper::Active() {
     if (_data._delayStart > 0)
         co_await TutorialDelay(_data._delayStart);
-    co_await WaitUntil([] { return !UIModalManager::Top(); });
+    co_await WaitUntil(UIModalManager::IsQuiet);
     if (_data._addCash > 0)
         _tutMng->UserData().MasterData()._currencyData.AddCurrency(_data._addCurrencyType, _data._addCash);
     _holdsPause = _data._isPauseGame;

@@ -102,9 +102,26 @@ TEST_F(CanvasTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(LineStarts("mmmm", 2), (Starts{0, 2}));
     EXPECT_EQ(LineStarts("ab", 0), (Starts{0, 1}));
     EXPECT_EQ(LineStarts("竜を倒せ。次", 4.1f), (Starts{0, 3})) << "a full stop starts no line";
-    EXPECT_EQ(LineStarts("용을 물리쳐라", 4.5f), (Starts{0, 3}));
     EXPECT_EQ(LineStarts("มังกรไฟแดง", 3), (Starts{0, 5}));
+    EXPECT_EQ(LineStarts("ฮีโร่มังกร", 3), (Starts{0, 5})) << "by dictionary, not by syllable";
     EXPECT_EQ(LineStarts("ที่นี่", 0), (Starts{0, 3})) << "marks stay with their letter";
+    EXPECT_EQ(LineStarts("용을 물리쳐라", 4.5f), (Starts{0, 5})) << "Hangul may break between letters";
+    Localization::SetLanguage("kr");
+    EXPECT_EQ(LineStarts("용을 물리쳐라", 4.5f), (Starts{0, 3})) << "but Korean keeps its words whole";
+    Localization::SetLanguage("en");
+}
+
+TEST_F(CanvasTest, ALabelShrinksBeforeItBreaksAWordAndSaysWhenItIsCut) {
+    Localization::SetLanguage("th");
+    const Ref<Label> label = SpawnLabel("100 100", R"(text="ฮีโร่" fontSize="40" minFontSize="20" wrap="true")");
+    label->GetRectTransform().SetSize({label->GetPreferredWidth() * 0.8f, 100});
+    EXPECT_LT(label->GetFittedFontSize(), 40);
+    EXPECT_FALSE(label->IsCut());
+    EXPECT_LT(label->GetTextRect().Size().y, 1.5f * label->GetFittedFontSize()) << "on one line";
+
+    label->GetRectTransform().SetSize({label->GetPreferredWidth() * 0.3f, 100});
+    EXPECT_TRUE(label->IsCut()) << "too narrow even at its smallest";
+    Localization::SetLanguage("en");
 }
 
 TEST_F(CanvasTest, ALabelShrinksOnlyAsFarAsItMustAndMay) {

@@ -135,8 +135,9 @@ void SequentialQuestController::ShowCompletion(bool complete) const {
 }
 
 void SequentialQuestController::ShowHand(bool shown) const {
+    // A lesson has a hand of its own.
     if (_hand)
-        _hand->SetActive(shown);
+        _hand->SetActive(shown && !TutorialMng::IsRunning());
 }
 
 void SequentialQuestController::HintIfUseful() const {

@@ -112,8 +112,9 @@ void SummonUIHandle::ShowLevel(int level, int progress) const {
     const int target = isMax ? 0 : _summoner->_levelUpConfig.at(static_cast<std::size_t>(level));
     _lvl->SetText(fmt::format("Lvl.{}", level));
     _progressTxt->SetText(isMax ? "Max" : fmt::format("{}/{}", progress, target));
-    _sliderP->SetMaxValue(static_cast<float>(target));
-    _sliderP->SetValue(static_cast<float>(progress));
+    // A bar of no length would be drawn full; the last level has nothing more to fill.
+    _sliderP->SetMaxValue(static_cast<float>(isMax ? 1 : target));
+    _sliderP->SetValue(static_cast<float>(isMax ? 0 : progress));
 }
 
 } // namespace fh

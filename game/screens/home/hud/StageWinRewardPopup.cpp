@@ -3,6 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/features/tutorial/TutorialChanged.h"
+#include "game/features/tutorial/TutorialMng.h"
 #include "game/progression/InventoryHelper.h"
 
 namespace fh {
@@ -24,7 +26,16 @@ void StageWinRewardPopup::Describe(Type<StageWinRewardPopup>& type) {
     type.Field("_tile", &StageWinRewardPopup::_tile);
 }
 
+void StageWinRewardPopup::OnDependenciesReady() {
+    Broker::Subscribe<TutorialChanged>(this, [this](const TutorialChanged& change) {
+        if (change._isStart)
+            SetActive(false);
+    });
+}
+
 void StageWinRewardPopup::Show(const std::vector<CurrencyReward>& rewards, int stage) {
+    if (TutorialMng::IsRunning())
+        return SetActive(false);
     // First, because the panel gets its dependencies only when it wakes.
     SetActive(true);
     for (int i = 0; i < _rewardRoot->ChildCount(); ++i) {

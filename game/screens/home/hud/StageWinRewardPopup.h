@@ -13,10 +13,13 @@ class StageWinRewardPopup : public ZORBehaviour {
 public:
     static void Describe(Type<StageWinRewardPopup>& type);
 
-    /// `stage` counts from 0. Rows beyond the rewards are hidden.
+    /// `stage` counts from 0. Rows beyond the rewards are hidden. While a lesson speaks the panel stays away: the
+    /// rewards are paid all the same.
     void Show(const std::vector<CurrencyReward>& rewards, int stage);
 
 private:
+    void OnDependenciesReady() override;
+
     Ref<Transform> _rewardRoot;
     Ref<InventoryHelper> _inven;
     Ref<Transform> _content;

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "framework/screens/UIModalManager.h"
 #include "game/screens/features/summon/SummonedItemUI.h"
 #include "tests/support/GameTest.h"
@@ -86,6 +87,7 @@ TEST_F(SummonScreensTest, ALevelChangeAloneRedrawsTheProgress) {
     EXPECT_EQ(TextOf("SkillCard/Details/Progress"), "0/30");
     track._Level.Set(10);
     EXPECT_EQ(TextOf("SkillCard/Details/Progress"), "Max");
+    EXPECT_EQ(Find<Slider>("SkillCard/Details/Progress")->GetNormalizedValue(), 0) << "the bar is empty";
 }
 
 TEST_F(SummonScreensTest, TheMarketLeadsToTheSummonsAndBack) {
