@@ -12,8 +12,7 @@
 namespace fh {
 namespace {
 
-/// Far above what a lifetime of play reaches, far enough below the end of an int that adding to it cannot overflow.
-constexpr int kMostCount = 1'000'000'000;
+constexpr int kMostCount = SaveRepair::kMostCount;
 /// The stages past the last authored one repeat it, and no player reaches this many.
 constexpr int kMostStages = 10'000'000;
 /// Quests, login days, tutorial chapters: positions in short tables.
@@ -304,10 +303,9 @@ int SaveRepair::Repair(const Codec& codec, void* value) const {
 }
 
 const StoredRange& SaveRepair::RangeOf(std::string_view pattern) const {
-    static const StoredRange kCount{"", 0, kMostCount};
     const auto found =
         std::ranges::find_if(_ranges, [pattern](const StoredRange& range) { return Matches(range.pattern, pattern); });
-    return found == _ranges.end() ? kCount : *found;
+    return found == _ranges.end() ? _count : *found;
 }
 
 } // namespace fh

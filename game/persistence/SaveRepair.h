@@ -29,7 +29,9 @@ class SaveRepair {
 public:
     /// The ranges of this game, with those that follow a table taken from the content as it is now.
     static SaveRepair OfTheGame();
-    explicit SaveRepair(std::vector<StoredRange> ranges) : _ranges(std::move(ranges)) {}
+    /// `count` is the range of every number that `ranges` does not name.
+    explicit SaveRepair(std::vector<StoredRange> ranges, StoredRange count = {"", 0, kMostCount})
+        : _ranges(std::move(ranges)), _count(std::move(count)) {}
 
     /// Repairs `data` in place and tells how many numbers it changed.
     int Repair(MasterData& data) const;
@@ -41,8 +43,12 @@ public:
     const StoredRange& RangeOf(std::string_view path) const;
     const std::vector<StoredRange>& Ranges() const { return _ranges; }
 
+    /// Far above what a lifetime of play reaches, far enough below the end of an int that adding to it cannot overflow.
+    static constexpr int kMostCount = 1'000'000'000;
+
 private:
     std::vector<StoredRange> _ranges;
+    StoredRange _count;
 };
 
 } // namespace fh
