@@ -174,8 +174,8 @@ TEST_F(DeviceServicesTest, TheDataFolderOverridesSettingsEntryByEntry) {
     EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.reward, "ours");
     EXPECT_EQ(Platform::Get<BuildSettings>().webClientId, "farvanhold");
     EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.summon, "house/summon");
-    for (const char* key : {"adUnit is no setting", "webClientId is skipped", "adUnits/summon is skipped",
-                            "adUnits/extra is no setting"})
+    for (const char* key :
+         {"adUnit is no setting", "webClientId is skipped", "adUnits/summon is skipped", "adUnits/extra is no setting"})
         EXPECT_EQ(Logged(key), 1) << key;
 
     StartProgram();

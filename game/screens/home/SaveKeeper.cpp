@@ -23,6 +23,7 @@ constexpr std::string_view kCannotSetAsideKey = "save_cannot_set_aside";
 constexpr std::string_view kCloudCopyKey = "save_cloud_copy_not_written";
 constexpr std::string_view kStorageFullKey = "save_reason_full";
 constexpr std::string_view kNotAllowedKey = "save_reason_not_allowed";
+constexpr std::string_view kInTheWayKey = "save_reason_in_the_way";
 constexpr std::string_view kUnknownReasonKey = "save_reason_unknown";
 
 constexpr int kMostAttempts = 600;
@@ -48,7 +49,7 @@ void SaveKeeper::OnDependenciesReady() {
 void SaveKeeper::Validate(ContentCheck& check) const {
     check.RequireTranslation(_noticeKey);
     for (const std::string_view key : {kFailingKey, kWorkingKey, kCannotSetAsideKey, kCloudCopyKey, kStorageFullKey,
-                                       kNotAllowedKey, kUnknownReasonKey})
+                                       kNotAllowedKey, kInTheWayKey, kUnknownReasonKey})
         check.RequireTranslation(key);
 }
 
@@ -88,6 +89,8 @@ std::string SaveKeeper::TextOf(const SaveNotice& notice) {
         reasonKey = kStorageFullKey;
     else if (notice.code == EACCES || notice.code == EPERM || notice.code == EROFS)
         reasonKey = kNotAllowedKey;
+    else if (notice.code == EEXIST || notice.code == EISDIR || notice.code == ENOTDIR)
+        reasonKey = kInTheWayKey;
     const std::string reason = Text::ReplaceAll(Localization::Translate(reasonKey), "@value", notice.reason);
     const std::string_view key = notice.kind == Failing          ? kFailingKey
                                  : notice.kind == Working        ? kWorkingKey

@@ -1,5 +1,5 @@
-#include "engine/core/Json.h"
 #include "engine/assets/Content.h"
+#include "engine/core/Json.h"
 #include "game/persistence/MasterData.h"
 #include "game/persistence/SaveRepair.h"
 #include "platform/storage/Files.h"
