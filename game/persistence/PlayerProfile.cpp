@@ -89,6 +89,8 @@ bool PlayerProfile::OverideMasterData(std::string_view jData) {
         return false;
     }
     Adopt(std::move(copy));
+    if (std::exchange(_saveFailing, false))
+        Tell({SaveNotice::Kind::Working});
     return true;
 }
 
