@@ -26,12 +26,8 @@ constexpr std::string_view kNotAllowedKey = "save_reason_not_allowed";
 constexpr std::string_view kInTheWayKey = "save_reason_in_the_way";
 constexpr std::string_view kUnknownReasonKey = "save_reason_unknown";
 
+/// Frames in which a notice that could not open is tried again, before it is given up with a log line.
 constexpr int kMostAttempts = 600;
-
-bool IsNoticeOnTop() {
-    const Ref<UIModal> top = UIModalManager::Top();
-    return top && top->GetType().IsA(TypeOf<GeneralNotiPopupUIModal>());
-}
 
 } // namespace
 
@@ -62,23 +58,22 @@ Task<> SaveKeeper::TellOfSetAsideSave() {
     }
 }
 
-} // namespace fh
-
-namespace fh {
-
 Task<> SaveKeeper::TellOfSaving() {
     co_await NextFrame();
     while (true) {
         co_await WaitUntil([this] { return _userData->HasSaveNotice(); });
         const std::string text = TextOf(*_userData->TakeSaveNotice());
-        // Another notice may be on show, or on its way; this one waits for its turn.
-        for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
-            co_await WaitUntil([] { return !IsNoticeOnTop(); });
+        // It waits for its turn among the other popups.
+        bool shown = false;
+        for (int attempt = 0; attempt < kMostAttempts && !shown; ++attempt) {
+            co_await WaitUntil([] { return UIModalManager::IsQuiet(); });
             const auto data = std::make_shared<GeneralPopupData>(text);
-            if (co_await UIModalManager::OpenPopup<GeneralNotiPopupUIModal>(data))
-                break;
-            co_await NextFrame();
+            shown = static_cast<bool>(co_await UIModalManager::OpenPopup<GeneralNotiPopupUIModal>(data));
+            if (!shown)
+                co_await NextFrame();
         }
+        if (!shown)
+            Log::Error("A notice of saving could not be shown: {}", text);
     }
 }
 
