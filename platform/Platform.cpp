@@ -2,6 +2,8 @@
 
 #include "engine/core/Reset.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -16,22 +18,39 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The claim on a data folder. The system releases it however the process ends.
+/// The folder itself is locked, so that the claim holds whatever becomes of the files in it; the file "lock" is locked
+/// as well, as earlier versions of the game look at that.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder)
-        : _file(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-        if (_file < 0)
-            throw PlatformError(fmt::format("Cannot use the data folder {}: {}", folder.string(), strerror(errno)));
-        if (flock(_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(_file);
-            throw PlatformError(fmt::format("Farvanhold is already running on the data folder {}", folder.string()));
-        }
+    explicit FolderLock(const fs::path& folder) {
+        _folder = Claim(folder, open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        _file = Claim(folder, open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     }
     FolderLock(const FolderLock&) = delete;
-    ~FolderLock() { close(_file); }
+    ~FolderLock() {
+        close(_file);
+        close(_folder);
+    }
 
 private:
-    int _file;
+    int Claim(const fs::path& folder, int descriptor) {
+        if (descriptor < 0)
+            Refuse(fmt::format("Cannot use the data folder {}: {}", folder.string(), strerror(errno)));
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            Refuse(fmt::format("Farvanhold is already running on the data folder {}", folder.string()));
+        }
+        return descriptor;
+    }
+
+    [[noreturn]] void Refuse(std::string message) {
+        if (_folder >= 0)
+            close(_folder);
+        throw PlatformError(std::move(message));
+    }
+
+    int _folder = -1;
+    int _file = -1;
 };
 
 struct State {
@@ -101,6 +120,10 @@ fs::path DefaultDataFolder() {
     if (const fs::path shared = Environment({"XDG_DATA_HOME"}); shared.is_absolute())
         return shared / "farvanhold";
     return fs::path(Environment({"HOME"})) / ".local/share/farvanhold";
+}
+
+void ShowSystemMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void* Find(const std::type_info& service) {

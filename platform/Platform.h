@@ -37,6 +37,9 @@ void SetUp(PlatformOptions options);
 const PlatformOptions& Options();
 /// $XDG_DATA_HOME/farvanhold.
 std::filesystem::path DefaultDataFolder();
+/// A message box of the system, for what a player at the desktop must see though the game cannot start. It waits
+/// until the player closes it, and does nothing where there is no display.
+void ShowSystemMessage(const std::string& title, const std::string& text);
 
 void* Find(const std::type_info& service);
 void Store(const std::type_info& service, std::shared_ptr<void> instance);

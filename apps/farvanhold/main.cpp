@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
         Play(options, printsStats);
     } catch (const std::exception& error) {
         fmt::print(stderr, "farvanhold: {}\n", error.what());
+        // Started from a desktop, the player sees no standard error.
+        fh::Platform::ShowSystemMessage("Farvanhold", error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

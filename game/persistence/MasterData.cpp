@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "game/persistence/NullCheck.h"
+#include "game/persistence/SaveRepair.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,7 @@ std::shared_ptr<MasterData> MasterData::FromDocument(std::string_view document) 
     Serializer::ReadStored(json, CodecOf<MasterData>(), data.get());
     data->InitNewDataForExistUser();
     RequireNoNulls(CodecOf<MasterData>(), data.get());
+    SaveRepair::OfTheGame().Repair(*data);
     return data;
 }
 

@@ -4,6 +4,7 @@
 #include "game/persistence/ServerTimeUpdated.h"
 #include "platform/storage/Files.h"
 
+#include <cstring>
 #include <limits>
 
 namespace fh {
@@ -12,6 +13,10 @@ namespace {
 const RegisterType<PlayerProfile, ZORBehaviour> kPlayerProfile("PlayerProfile");
 
 constexpr double kAutosaveSeconds = 30;
+
+SaveNotice NoticeOf(SaveNotice::Kind kind, const FileError& error) {
+    return {kind, error.code, error.code ? std::strerror(error.code) : error.what(), {}};
+}
 
 } // namespace
 
@@ -54,30 +59,74 @@ void PlayerProfile::LoadData() {
 
 bool PlayerProfile::SaveData() {
     MasterData()._rewardData._lastPlayTime = _serverTime->GetCurrentServerTime().ToString();
-    if (_unreadableSaveInPlace && !SetAsideUnreadableSave())
-        return false;
-    try {
-        Platform::Get<Files>().Write(DATA_PATH, ToJson(*_masterData));
+    std::optional<SaveNotice> failure;
+    if (Write(*_masterData, failure)) {
+        if (std::exchange(_saveFailing, false))
+            Tell({SaveNotice::Kind::Working});
         return true;
-    } catch (const FileError& error) {
-        Log::Error("The game could not be saved; the previous save is kept: {}", error.what());
-        return false;
     }
+    if (failure && !std::exchange(_saveFailing, true))
+        Tell(*failure);
+    return false;
 }
 
 bool PlayerProfile::OverideMasterData(std::string_view jData) {
+    std::shared_ptr<fh::MasterData> copy;
     try {
-        Adopt(fh::MasterData::FromDocument(jData));
+        copy = fh::MasterData::FromDocument(jData);
     } catch (const DataError& error) {
         Log::Warning("The cloud copy cannot be read: {}", error.what());
         return false;
     }
-    SaveData();
+    copy->_rewardData._lastPlayTime = _serverTime->GetCurrentServerTime().ToString();
+    std::optional<SaveNotice> failure;
+    // The copy is taken only once it is on the disk: otherwise the next start would find the old save and no link.
+    if (!Write(*copy, failure)) {
+        Log::Error("The cloud copy is not taken, since it could not be saved");
+        SaveNotice notice = failure.value_or(SaveNotice{});
+        notice.kind = SaveNotice::Kind::CloudCopyNotWritten;
+        Tell(std::move(notice));
+        return false;
+    }
+    Adopt(std::move(copy));
+    if (std::exchange(_saveFailing, false))
+        Tell({SaveNotice::Kind::Working});
     return true;
 }
 
 std::optional<std::string> PlayerProfile::TakeSetAsideNotice() {
     return std::exchange(_setAsideNotice, std::nullopt);
+}
+
+std::optional<SaveNotice> PlayerProfile::TakeSaveNotice() {
+    if (_saveNotices.empty())
+        return std::nullopt;
+    SaveNotice notice = std::move(_saveNotices.front());
+    _saveNotices.pop_front();
+    return notice;
+}
+
+bool PlayerProfile::Write(const fh::MasterData& data, std::optional<SaveNotice>& failure) {
+    if (_unreadableSaveInPlace && !SetAsideUnreadableSave())
+        return false;
+    try {
+        Platform::Get<Files>().Write(DATA_PATH, ToJson(data));
+        return true;
+    } catch (const FileError& error) {
+        Log::Error("The game could not be saved; the previous save is kept: {}", error.what());
+        failure = NoticeOf(SaveNotice::Kind::Failing, error);
+        return false;
+    }
+}
+
+void PlayerProfile::Tell(SaveNotice notice) {
+    // A failure that the player has not been shown yet and is already over need not be shown.
+    if (notice.kind == SaveNotice::Kind::Working && !_saveNotices.empty() &&
+        _saveNotices.back().kind == SaveNotice::Kind::Failing) {
+        _saveNotices.pop_back();
+        return;
+    }
+    _saveNotices.push_back(std::move(notice));
 }
 
 void PlayerProfile::Adopt(std::shared_ptr<fh::MasterData> data) {
@@ -96,6 +145,11 @@ bool PlayerProfile::SetAsideUnreadableSave() {
         _unreadableSaveInPlace = false;
     } catch (const FileError& error) {
         Log::Error("The unreadable save cannot be set aside, so nothing is saved over it: {}", error.what());
+        if (!std::exchange(_toldCannotSetAside, true)) {
+            SaveNotice notice = NoticeOf(SaveNotice::Kind::CannotSetAside, error);
+            notice.file = std::string(DATA_PATH);
+            Tell(std::move(notice));
+        }
     }
     return !_unreadableSaveInPlace;
 }

@@ -24,7 +24,10 @@ struct BuildSettings {
         std::string gameId, reward, interstitial, summon;
     };
 
+    /// Each entry of the data folder's file is read on its own: a faulty one is logged and skipped.
     static std::shared_ptr<BuildSettings> CreateDefault();
+    /// An http(s) address, a path that is plainly one ("/", "./" or "../" first), or nothing.
+    static bool IsCloudLocation(std::string_view address);
     static void Describe(Type<BuildSettings>& type);
 
     /// The URL of a cloud server, for when the command line names none.

@@ -12,21 +12,38 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), strerror(errno)));
+    const int code = errno;
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), strerror(code)), code);
 }
+
+/// Drafts tried before a write gives up: a few things in the way are cleared or stepped round, not a flood of them.
+constexpr int kMostDrafts = 16;
 
 /// A file that is open for as long as this lives.
 class OpenFile {
 public:
+    /// A FIFO or a device opens at once and is then refused by `ReadAll`, rather than waited on.
     OpenFile(fs::path path, int flags)
-        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
         if (_descriptor < 0)
             Fail("open", _path);
     }
+    OpenFile(fs::path path, int descriptor, std::nullptr_t) : _path(std::move(path)), _descriptor(descriptor) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
-    std::string ReadAll() const {
+    /// Reads a regular file of at most `largest` bytes, which may grow meanwhile no further than that.
+    std::string ReadAll(std::uintmax_t largest) const {
+        struct stat status;
+        if (fstat(_descriptor, &status) != 0)
+            Fail("look at", _path);
+        if (!S_ISREG(status.st_mode))
+            throw FileError(fmt::format("{} is not a regular file", _path.string()));
+        const auto TooLarge = [&] {
+            return FileError(fmt::format("{} is larger than {} bytes", _path.string(), largest), EFBIG);
+        };
+        if (static_cast<std::uintmax_t>(status.st_size) > largest)
+            throw TooLarge();
         std::string content;
         std::array<char, 1 << 14> buffer;
         while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
@@ -34,6 +51,8 @@ public:
                 content.append(buffer.data(), count);
             else if (errno != EINTR)
                 Fail("read", _path);
+            if (content.size() > largest)
+                throw TooLarge();
         }
         return content;
     }
@@ -90,17 +109,37 @@ std::uintmax_t Files::Size(std::string_view name) const {
     return stat(PathOf(name).c_str(), &status) == 0 ? status.st_size : 0;
 }
 
-std::optional<std::string> Files::Read(std::string_view name) const {
+std::optional<std::string> Files::Read(std::string_view name, std::uintmax_t largest) const {
     if (!Exists(name))
         return std::nullopt;
-    return OpenFile(PathOf(name), O_RDONLY).ReadAll();
+    return OpenFile(PathOf(name), O_RDONLY).ReadAll(largest);
+}
+
+std::pair<std::string, int> Files::CreateDraft(std::string_view name) const {
+    for (int attempt = 0; attempt < kMostDrafts; ++attempt) {
+        std::string draft = attempt == 0 ? fmt::format("{}.tmp", name) : fmt::format("{}.tmp-{}", name, attempt);
+        const fs::path path = PathOf(draft);
+        // A new file only: never one that a link leads to, nor a FIFO that would wait for a reader.
+        constexpr int kNewFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int descriptor = open(path.c_str(), kNewFile, S_IRUSR | S_IWUSR);
+        // What an interrupted write left is cleared; what cannot be (a folder) is stepped round.
+        if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0)
+            descriptor = open(path.c_str(), kNewFile, S_IRUSR | S_IWUSR);
+        if (descriptor >= 0)
+            return {std::move(draft), descriptor};
+        if (errno != EEXIST && errno != EISDIR && errno != EPERM)
+            Fail("create", path);
+    }
+    throw FileError(fmt::format("Cannot find a free name for a draft of {}", PathOf(name).string()), EEXIST);
 }
 
 void Files::Write(std::string_view name, std::string_view content) {
-    const std::string draft = fmt::format("{}.tmp", name);
+    std::string draft;
     try {
         Begin(WriteStep::Create);
-        const OpenFile file(PathOf(draft), O_WRONLY | O_CREAT | O_TRUNC);
+        auto [draftName, descriptor] = CreateDraft(name);
+        draft = std::move(draftName);
+        const OpenFile file(PathOf(draft), descriptor, nullptr);
         Begin(WriteStep::Write);
         file.WriteAll(content);
         Begin(WriteStep::Sync);
@@ -108,7 +147,8 @@ void Files::Write(std::string_view name, std::string_view content) {
         Begin(WriteStep::Rename);
         Rename(draft, name);
     } catch (...) {
-        unlink(PathOf(draft).c_str());
+        if (!draft.empty())
+            unlink(PathOf(draft).c_str());
         throw;
     }
 }

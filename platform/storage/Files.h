@@ -11,12 +11,21 @@ namespace fh {
 
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& what, int code = 0) : std::runtime_error(what), code(code) {}
+
+    /// The system's error number, or 0 when the system reported none.
+    int code;
 };
 
 /// The files of the private data folder, by plain name. Only their owner may read them. Failures throw `FileError`.
+/// Only a regular file is read, whatever a link leads to, and no open waits for another program.
 class Files {
 public:
+    /// Far above any save, so that only something that is no save reaches it.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
+    /// For preferences and settings.
+    static constexpr std::uintmax_t kLargestSmallFile = std::uintmax_t{1} << 20;
+
     /// The stages of a `Write`. The file keeps its old content until `Rename` is through.
     enum class WriteStep { Create, Write, Sync, Rename };
 
@@ -28,10 +37,11 @@ public:
     bool Exists(std::string_view name) const;
     /// 0 for a file that does not exist.
     std::uintmax_t Size(std::string_view name) const;
-    /// Nothing when the file does not exist.
-    std::optional<std::string> Read(std::string_view name) const;
+    /// Nothing when the file does not exist. Throws for anything that is not a regular file of at most `largest` bytes.
+    std::optional<std::string> Read(std::string_view name, std::uintmax_t largest = kLargestFile) const;
 
     /// Replaces the file in one step: whatever happens meanwhile, it holds the whole old or the whole new content.
+    /// The draft is a new file beside it, under a free name should something be in the way.
     void Write(std::string_view name, std::string_view content);
     /// For logs: neither atomic nor synced.
     void Append(std::string_view name, std::string_view content);
@@ -45,6 +55,8 @@ public:
 
 private:
     void Begin(WriteStep step) const;
+    /// Creates the draft of `name`'s next content and gives its name and descriptor.
+    std::pair<std::string, int> CreateDraft(std::string_view name) const;
 
     std::filesystem::path _folder;
 };

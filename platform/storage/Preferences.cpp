@@ -73,7 +73,7 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Load() {
-    const std::optional<std::string> text = _files.Read(_fileName);
+    const std::optional<std::string> text = _files.Read(_fileName, Files::kLargestSmallFile);
     if (!text)
         return;
     const Json document = Serializer::Parse(*text);

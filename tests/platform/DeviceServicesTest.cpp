@@ -1,3 +1,4 @@
+#include "engine/assets/Content.h"
 #include "engine/scene/FrameLoop.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/AddressOpener.h"
@@ -8,6 +9,9 @@
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <sys/stat.h>
 
 namespace fh {
 namespace {
@@ -58,6 +62,85 @@ TEST_F(DeviceServicesTest, ASecondCopyCannotTakeTheDataFolder) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+TEST_F(DeviceServicesTest, TheClaimOnTheDataFolderHoldsThoughItsLockFileIsDeleted) {
+    StartProgram();
+    std::filesystem::remove(TempFolder() / "lock");
+    const std::string command = fmt::format("{}/../../bin/farvanhold-drive --data-dir {} - </dev/null 2>&1",
+                                            Content::SharedFolder().string(), TempFolder().string());
+    FILE* drive = popen(command.c_str(), "r");
+    std::string said;
+    std::array<char, 256> buffer;
+    while (const std::size_t count = fread(buffer.data(), 1, buffer.size(), drive))
+        said.append(buffer.data(), count);
+    EXPECT_NE(pclose(drive), 0);
+    EXPECT_THAT(said, HasSubstr("already running"));
+}
+
+/// Puts something that is no regular file, or one too large, under `name`.
+void PlantHostile(const std::filesystem::path& path, std::string_view kind) {
+    namespace fs = std::filesystem;
+    fs::remove_all(path);
+    if (kind == "fifo")
+        ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+    else if (kind == "endless")
+        fs::create_symlink("/dev/zero", path);
+    else if (kind == "folder")
+        fs::create_directory(path);
+    else if (kind == "dangling")
+        fs::create_symlink(path.string() + ".nowhere", path);
+    else if (kind == "huge")
+        std::ofstream(path) << std::string(Files::kLargestSmallFile + 1, ' ');
+}
+
+TEST_F(DeviceServicesTest, OnlyRegularFilesOfASensibleSizeAreRead) {
+    const std::vector<std::string> kinds = {"fifo", "endless", "folder", "dangling", "huge"};
+    StartProgram();
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        for (const char* name : {"dp_001.bdata", "preferences.json", "settings.json", "cloud-tokens.json"}) {
+            PlantHostile(Folder().PathOf(name), kind);
+            if (kind == "huge")
+                EXPECT_EQ(Folder().Read(name)->size(), Files::kLargestSmallFile + 1);
+            EXPECT_THROW(Folder().Read(name, Files::kLargestSmallFile), FileError) << name;
+        }
+        // Neither waits nor gives up: each is noted and the program goes on without the file.
+        StartProgram();
+        EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.reward, "house/reward");
+        EXPECT_FALSE(Platform::Get<Preferences>().HasKey(""));
+        Platform::Get<Preferences>().SetInt("count", 1);
+        EXPECT_EQ(Folder().Read("preferences.json", Files::kLargestSmallFile).has_value(), true);
+    }
+    EXPECT_EQ(Logged("The data folder's settings are ignored"), std::ssize(kinds));
+    // A link that leads to a regular file is read as that file.
+    Folder().Write("elsewhere", "{\"count\": 4}");
+    std::filesystem::remove(Folder().PathOf("preferences.json"));
+    std::filesystem::create_symlink(Folder().PathOf("elsewhere"), Folder().PathOf("preferences.json"));
+    StartProgram();
+    EXPECT_EQ(Platform::Get<Preferences>().GetInt("count"), 4);
+}
+
+TEST_F(DeviceServicesTest, AWriteStepsRoundWhatIsInTheWayOfItsDraftAndFollowsNoLink) {
+    namespace fs = std::filesystem;
+    StartProgram();
+    fs::create_directory(Folder().PathOf("note.tmp"));
+    Folder().Write("note", "first");
+    EXPECT_EQ(Folder().Read("note"), "first");
+
+    Folder().Write("outside", "untouched");
+    fs::create_symlink(Folder().PathOf("outside"), Folder().PathOf("note.tmp-1"));
+    ASSERT_EQ(mkfifo(Folder().PathOf("note.tmp-2").c_str(), S_IRUSR | S_IWUSR), 0);
+    Folder().Write("note", "second");
+    EXPECT_EQ(Folder().Read("note"), "second");
+    EXPECT_EQ(Folder().Read("outside"), "untouched");
+
+    for (int draft = 1; draft < 16; ++draft) {
+        fs::remove(Folder().PathOf(fmt::format("note.tmp-{}", draft)));
+        fs::create_directory(Folder().PathOf(fmt::format("note.tmp-{}", draft)));
+    }
+    EXPECT_THROW(Folder().Write("note", "third"), FileError);
+    EXPECT_EQ(Folder().Read("note"), "second");
+}
+
 TEST_F(DeviceServicesTest, PreferencesOutliveTheProgramAndRecoverFromDamage) {
     StartProgram();
     Platform::Get<Preferences>().SetString("", "vn");
@@ -76,16 +159,41 @@ TEST_F(DeviceServicesTest, PreferencesOutliveTheProgramAndRecoverFromDamage) {
     EXPECT_TRUE(Folder().Exists("preferences.json.damaged-1"));
 }
 
-TEST_F(DeviceServicesTest, TheDataFolderOverridesSettingsUnlessItsFileIsFaulty) {
+TEST_F(DeviceServicesTest, TheDataFolderOverridesSettingsEntryByEntry) {
     StartProgram();
     Folder().Write("settings.json", R"({"adUnits": {"summon": "mine"}})");
     EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.summon, "mine");
     EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.reward, "house/reward");
 
     StartProgram();
-    Folder().Write("settings.json", R"({"cloudAddress": "http://127.0.0.1:1", "adUnit": 1})");
-    EXPECT_EQ(Platform::Get<BuildSettings>().cloudAddress, "");
+    Folder().Write("settings.json", R"(// as the defaults are written
+        {"cloudAddress": "http://127.0.0.1:1", "adUnit": 1, "webClientId": 7,
+         "adUnits": {"summon": ["mine"], "reward": "ours", "extra": ""}, "storePageAddress": "https://127.0.0.1/s"})");
+    EXPECT_EQ(Platform::Get<BuildSettings>().cloudAddress, "http://127.0.0.1:1");
+    EXPECT_EQ(Platform::Get<BuildSettings>().storePageAddress, "https://127.0.0.1/s");
+    EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.reward, "ours");
+    EXPECT_EQ(Platform::Get<BuildSettings>().webClientId, "farvanhold");
+    EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.summon, "house/summon");
+    for (const char* key :
+         {"adUnit is no setting", "webClientId is skipped", "adUnits/summon is skipped", "adUnits/extra is no setting"})
+        EXPECT_EQ(Logged(key), 1) << key;
+
+    StartProgram();
+    Folder().Write("settings.json", "[1, 2]");
+    EXPECT_EQ(Platform::Get<BuildSettings>().adUnits.reward, "house/reward");
     EXPECT_EQ(Logged("settings are ignored"), 1);
+}
+
+TEST_F(DeviceServicesTest, ACloudAddressMustBeAWebAddressOrPlainlyAPath) {
+    for (const char* address : {"::::garbage", "cloud.db", "http://", "ftp://127.0.0.1/", "C:cloud"}) {
+        StartProgram();
+        Folder().Write("settings.json", fmt::format(R"({{"cloudAddress": "{}", "webClientId": "w"}})", address));
+        EXPECT_EQ(Platform::Get<BuildSettings>().cloudAddress, "") << address;
+        EXPECT_EQ(Platform::Get<BuildSettings>().webClientId, "w");
+    }
+    EXPECT_EQ(Logged("is neither an http(s) address nor a file's path"), 5);
+    for (const char* address : {"", "https://127.0.0.1:8443", "/var/lib/farvanhold/cloud.db", "./cloud.db", "../c"})
+        EXPECT_TRUE(BuildSettings::IsCloudLocation(address)) << address;
 }
 
 TEST_F(DeviceServicesTest, OnlyWebAddressesAreOpened) {

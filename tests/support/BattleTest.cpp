@@ -1,5 +1,6 @@
 #include "tests/support/BattleTest.h"
 
+#include "engine/core/Json.h"
 #include "framework/screens/UIModalManager.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/battle/combatants/CharacterBase.h"
@@ -15,7 +16,11 @@ std::shared_ptr<MasterData> BattleTest::Veteran(int stage) {
 }
 
 void BattleTest::BootIntoBattle(const MasterData& save) {
-    Boot(save);
+    BootIntoBattle(ToJson(save));
+}
+
+void BattleTest::BootIntoBattle(std::string_view document) {
+    Boot(document);
     ASSERT_TRUE(PassUntil([] { return Session().Battle() && Session().Battle()->DependenciesReadied(); }));
     Step(5);
     UIModalManager::Instance()->CloseAllUIModal();

@@ -12,6 +12,8 @@ protected:
     static std::shared_ptr<MasterData> Veteran(int stage);
     /// Boots until the hero stands, and closes whatever greeted the player.
     void BootIntoBattle(const MasterData& save);
+    /// The same from a save file's text.
+    void BootIntoBattle(std::string_view document);
 
     static BattleSimulator& Session() { return *The<BattleSimulator>(); }
     /// Starts a battle and steps until it runs.

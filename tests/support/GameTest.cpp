@@ -28,6 +28,12 @@ void GameTest::Boot(const MasterData& save) {
     RunToMainScene();
 }
 
+void GameTest::Boot(std::string_view document) {
+    SetUpPlatform();
+    Platform::Get<Files>().Write(PlayerProfile::DATA_PATH, document);
+    RunToMainScene();
+}
+
 std::shared_ptr<MasterData> GameTest::LoadSave(std::string_view name) {
     const Files saves(Content::SharedFolder() / "fixtures" / "saves");
     return MasterData::FromDocument(saves.Read(fmt::format("{}.json", name)).value());

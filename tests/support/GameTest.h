@@ -14,6 +14,8 @@ protected:
     void Boot();
     /// The same from a prepared save.
     void Boot(const MasterData& save);
+    /// The same from a save file's text, whatever it holds.
+    void Boot(std::string_view document);
     /// Reads tests/fixtures/saves/<name>.json, to be changed and booted from.
     static std::shared_ptr<MasterData> LoadSave(std::string_view name);
 

@@ -217,6 +217,24 @@ TEST_P(CloudServiceTest, ACopyTakenAfterTheMainSceneBeganRestartsTheGame) {
     EXPECT_EQ(StageInFile(), 41);
 }
 
+TEST_P(CloudServiceTest, ACopyThatCannotBeSavedHereIsToldAndLeavesBothCopiesAsTheyWere) {
+    PrepareAccount(SaveAtStage(40));
+    Start("phone");
+    Save().HeigestState().Set(3);
+    ASSERT_TRUE(The<PlayerProfile>()->SaveData());
+    const Ref<PlayerProfile> profile = The<PlayerProfile>();
+    Platform::Get<Files>().beforeWriteStep = [](Files::WriteStep) { throw FileError("no room", ENOSPC); };
+    Service()->OnClickGoogle();
+    Choose("TakeCloud");
+    EXPECT_TRUE(SeesWithin(Reading("The cloud copy could not be saved on this device (the storage is full)")));
+    EXPECT_TRUE(profile);
+    EXPECT_EQ(Save().HeigestState().Value(), 3);
+    EXPECT_NE(Save()._linkedSocial.Value(), eSocialLinkData::Link_Google);
+    Platform::Get<Files>().beforeWriteStep = {};
+    EXPECT_EQ(StageInFile(), 3);
+    EXPECT_EQ(StageInCloud(), 40);
+}
+
 TEST_P(CloudServiceTest, ACancelledAccountSignInFallsBackToTheAnonymousOne) {
     SwitchOn("phone", "de");
     Scenes::LoadNow("Loading");

@@ -1,12 +1,17 @@
 #include "game/persistence/PlayerProfile.h"
 
 #include "engine/core/Json.h"
+#include "framework/screens/UIModalManager.h"
 #include "game/persistence/ServerTimeUpdated.h"
 #include "platform/storage/Files.h"
 #include "tests/support/GameTest.h"
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
 
 namespace fh {
 namespace {
@@ -87,6 +92,29 @@ TEST_F(PlayerProfileTest, UnreadableSavesAreEachSetAsideAndToldOnce) {
         EXPECT_EQ(Folder().Read(names[i]), damaged[i]);
 }
 
+TEST_F(PlayerProfileTest, ASaveThatIsNoFileIsSetAsideWithoutWaitingOrFillingMemory) {
+    namespace fs = std::filesystem;
+    const fs::path save = Folder().PathOf(PlayerProfile::DATA_PATH);
+    const std::vector<std::function<void()>> plants = {
+        [&] { ASSERT_EQ(mkfifo(save.c_str(), S_IRUSR | S_IWUSR), 0); },
+        [&] { fs::create_symlink("/dev/zero", save); },
+        [&] { fs::create_directory(save); },
+        [&] { fs::create_symlink(save.string() + ".gone", save); },
+        [&] {
+            std::ofstream(save) << "{}";
+            fs::resize_file(save, Files::kLargestFile + 1);
+        },
+    };
+    for (std::size_t kind = 0; kind < plants.size(); ++kind) {
+        plants[kind]();
+        const auto profile = Start();
+        EXPECT_TRUE(profile->TakeSetAsideNotice()) << kind;
+        EXPECT_TRUE(profile->SaveData()) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save))) << kind;
+        fs::remove(save);
+    }
+}
+
 TEST_F(PlayerProfileTest, TornOrMutatedDocumentIsRefusedOrSavesAgain) {
     const std::string whole = ToJson(LateGameData());
     ASSERT_EQ(ToJson(*MasterData::FromDocument(whole)), whole);
@@ -153,11 +181,79 @@ TEST_F(PlayerProfileTest, CloudCopyIsCheckedAndRepairedBeforeItReplacesTheSave) 
         EXPECT_EQ(Stored(), previous);
     }
 
-    EXPECT_TRUE(profile->OverideMasterData(R"({"_playerName":"Eve","_heroData":{"_potionPoint":null}})"));
+    EXPECT_TRUE(profile->OverideMasterData(
+        R"({"_playerName":"Eve","_heroData":{"_potionPoint":null,"_classSelected":{"Value":99}},"_heigestState":{"Value":-5}})"));
     EXPECT_EQ(profile->MasterData()._heroData._potionPoint.Value(), 0);
+    EXPECT_EQ(profile->MasterData()._heroData._classSelected.Value(), HeroClassType::Class_Sword);
+    EXPECT_EQ(profile->MasterData().HeigestState().Value(), 0);
     EXPECT_EQ(profile->MasterData()._rewardData._lastPlayTime, WallClock::Now().ToString());
     EXPECT_EQ(Stored(), ToJson(profile->MasterData()));
     EXPECT_TRUE(local._playerName.starts_with("Guest_"));
+}
+
+TEST_F(PlayerProfileTest, ARunOfFailedSavesIsToldOnceAndSoIsItsEnd) {
+    using enum SaveNotice::Kind;
+    const auto profile = Start();
+    Folder().beforeWriteStep = [](Files::WriteStep step) {
+        if (step == Files::WriteStep::Write)
+            throw FileError("no room", ENOSPC);
+    };
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_FALSE(profile->SaveData());
+    const std::optional<SaveNotice> failing = profile->TakeSaveNotice();
+    ASSERT_TRUE(failing);
+    EXPECT_EQ(failing->kind, Failing);
+    EXPECT_EQ(failing->code, ENOSPC);
+    EXPECT_FALSE(profile->TakeSaveNotice());
+
+    Folder().beforeWriteStep = {};
+    EXPECT_TRUE(profile->SaveData());
+    EXPECT_TRUE(profile->SaveData());
+    EXPECT_EQ(profile->TakeSaveNotice().value().kind, Working);
+    EXPECT_FALSE(profile->TakeSaveNotice());
+
+    // A failure that is over before anyone was told is not told.
+    Folder().beforeWriteStep = [](Files::WriteStep) { throw FileError("no room", ENOSPC); };
+    EXPECT_FALSE(profile->SaveData());
+    Folder().beforeWriteStep = {};
+    EXPECT_TRUE(profile->SaveData());
+    EXPECT_FALSE(profile->TakeSaveNotice());
+}
+
+TEST_F(PlayerProfileTest, AnUnreadableSaveThatCannotBeSetAsideIsToldOfAndNeverWrittenOver) {
+    Store("{\"_playerName\":");
+    // Every name it could be moved to is taken.
+    for (int number = 1; number <= 10'000; ++number)
+        Folder().Append(fmt::format("{}.damaged-{}", PlayerProfile::DATA_PATH, number), "");
+    const auto profile = Start();
+    EXPECT_FALSE(profile->TakeSetAsideNotice());
+    const std::optional<SaveNotice> notice = profile->TakeSaveNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->kind, SaveNotice::Kind::CannotSetAside);
+    EXPECT_EQ(notice->file, PlayerProfile::DATA_PATH);
+    EXPECT_FALSE(profile->SaveData());
+    EXPECT_FALSE(profile->OverideMasterData(ToJson(MasterData())));
+    EXPECT_EQ(profile->TakeSaveNotice().value().kind, SaveNotice::Kind::CloudCopyNotWritten);
+    EXPECT_FALSE(profile->TakeSaveNotice());
+    EXPECT_EQ(Stored(), "{\"_playerName\":");
+}
+
+TEST_F(PlayerProfileTest, ACloudCopyThatCannotBeWrittenIsNotTakenAndIsTold) {
+    const auto profile = Start();
+    profile->SaveData();
+    const auto previous = Stored();
+    const MasterData& local = profile->MasterData();
+    Folder().beforeWriteStep = [](Files::WriteStep step) {
+        if (step == Files::WriteStep::Rename)
+            throw FileError("read-only", EROFS);
+    };
+    EXPECT_FALSE(profile->OverideMasterData(R"({"_playerName":"Eve"})"));
+    EXPECT_EQ(&profile->MasterData(), &local);
+    EXPECT_EQ(Stored(), previous);
+    const std::optional<SaveNotice> notice = profile->TakeSaveNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->kind, SaveNotice::Kind::CloudCopyNotWritten);
+    EXPECT_EQ(notice->code, EROFS);
 }
 
 TEST_F(PlayerProfileTest, QuitSavesOnlyFromTheMainSceneWithNoOfflineRewardWaiting) {
@@ -202,6 +298,21 @@ TEST_F(SaveInGameTest, QuitKeepsProgressAndADamagedSaveIsAnnouncedOnce) {
     EXPECT_TRUE(SeesWithin(Reading("could not be read"), 2));
     Restart();
     EXPECT_FALSE(SeesWithin(Reading("could not be read"), 2));
+}
+
+TEST_F(SaveInGameTest, SavesThatFailAreToldInThePlayersLanguageAndSoIsTheirEnd) {
+    std::filesystem::create_directories(TempFolder());
+    std::ofstream(TempFolder() / "preferences.json") << R"({"": "vn"})";
+    Boot();
+    Platform::Get<Files>().beforeWriteStep = [](Files::WriteStep) { throw FileError("no room", ENOSPC); };
+    EXPECT_TRUE(SeesWithin(Reading("Không thể lưu trò chơi: bộ nhớ đã đầy"), 35));
+    EXPECT_THAT(TextOf(Reading("Không thể lưu")), testing::HasSubstr(TempFolder().string()));
+    UIModalManager::Instance()->CloseAllUIModal();
+    Pass(65);
+    EXPECT_FALSE(Sees(Reading("Không thể lưu")));
+
+    Platform::Get<Files>().beforeWriteStep = {};
+    EXPECT_TRUE(SeesWithin(Reading("Trò chơi đã được lưu lại bình thường"), 35));
 }
 
 // A measurement, not a check: run it with --gtest_also_run_disabled_tests.

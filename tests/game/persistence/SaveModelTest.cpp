@@ -1,5 +1,8 @@
+#include "engine/assets/Content.h"
 #include "engine/core/Json.h"
 #include "game/persistence/MasterData.h"
+#include "game/persistence/SaveRepair.h"
+#include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
@@ -66,6 +69,59 @@ TEST_F(SaveModelTest, DocumentsTheGameCouldNotPlayOnAreRefused) {
           R"({"_questData":{"DailyQuest":{"Quest":[null]}}})", R"({"_troopData":{"_skillSlotData":{"first":{}}}})",
           R"({"_troopData":{"_dragonListData":{"a":{"_Level":null}}}})"})
         EXPECT_THROW(MasterData::FromDocument(document), DataError) << document;
+}
+
+TEST_F(SaveModelTest, NumbersOutOfTheirRangeAreRepairedOnceAndLoggedWithTheirKeys) {
+    struct Case {
+        const char* document;
+        const char* key;
+        std::function<bool(const MasterData&)> repaired;
+    };
+    const std::vector<Case> cases = {
+        {R"({"_heigestState":{"Value":-5}})", "_heigestState is -5",
+         [](const MasterData& data) { return data.HeigestState().Value() == 0; }},
+        {R"({"_heigestState":{"Value":2147483647}})", "_heigestState is 2147483647",
+         [](const MasterData& data) { return data.HeigestState().Value() == 10'000'000; }},
+        {R"({"_heroData":{"_classSelected":{"Value":99}}})", "_heroData/_classSelected is 99",
+         [](const MasterData& data) { return data._heroData._classSelected.Value() == HeroClassType::Class_Sword; }},
+        {R"({"_heroData":{"_classSelected":{"Value":-1}}})", "_heroData/_classSelected is -1",
+         [](const MasterData& data) { return data._heroData._classSelected.Value() == HeroClassType::Class_Sword; }},
+        {R"({"_heroData":{"_level":{"Value":-4}}})", "_heroData/_level is -4",
+         [](const MasterData& data) { return data._heroData._level.Value() == 1; }},
+        {R"({"_heroData":{"_star":{"Value":1000}}})", "_heroData/_star is 1000",
+         [](const MasterData& data) { return data._heroData._star.Value() == 7; }},
+        {R"({"_linkedSocial":{"Value":7}})", "_linkedSocial is 7",
+         [](const MasterData& data) { return data._linkedSocial.Value() == eSocialLinkData::None; }},
+        {R"({"_troopData":{"_skillSlotData":{"1":{"_state":{"Value":3}},"99":{"_state":{"Value":3}}}}})",
+         "_troopData/_skillSlotData/99 is no place",
+         [](const MasterData& data) { return data._troopData.SkillSlotData().Count() == 1; }},
+        {R"({"_currencyData":{"_currencyDict":{"77":{"Value":{"mantissa":1,"exponent":9}}}}})",
+         "_currencyData/_currencyDict/77 is no place",
+         [](const MasterData& data) { return data._currencyData._currencyDict.Count() == 24; }},
+        {R"({"_questData":{"CurrentSequentialQuest":{"QuestType":-3,"QuestID":{"Value":-9}}}})",
+         "_questData/CurrentSequentialQuest/QuestID is -9",
+         [](const MasterData& data) { return data._questData.CurrentSequentialQuest.QuestID.Value() == -1; }},
+        {R"({"_troopData":{"_dragonListData":{"a":{"_cardNumer":{"Value":2147483647}}}}})",
+         "_troopData/_dragonListData/a/_cardNumer is 2147483647",
+         [](const MasterData& data) { return data._troopData._dragonListData.At("a")._cardNumer.Value() < 2e9; }},
+    };
+    for (const Case& test : cases) {
+        const auto data = MasterData::FromDocument(test.document);
+        EXPECT_TRUE(test.repaired(*data)) << test.document;
+        EXPECT_EQ(Logged(test.key), 1) << test.document;
+        const std::string saved = ToJson(*data);
+        EXPECT_EQ(ToJson(*MasterData::FromDocument(saved)), saved) << test.document;
+    }
+}
+
+TEST_F(SaveModelTest, SoundSavesNeedNoRepair) {
+    for (const char* name : {"middle", "late"}) {
+        const Files saves(Content::SharedFolder() / "fixtures" / "saves");
+        const std::string text = ToJson(*MasterData::FromDocument(saves.Read(fmt::format("{}.json", name)).value()));
+        EXPECT_EQ(SaveRepair::OfTheGame().Repair(*MasterData::FromDocument(text)), 0) << name;
+        EXPECT_EQ(ToJson(*MasterData::FromDocument(text)), text) << name;
+    }
+    EXPECT_EQ(Logged("The save's"), 0);
 }
 
 TEST_F(SaveModelTest, LoginTrackOpensADayAfterTheLastClaim) {
