@@ -14,17 +14,6 @@ constexpr int kFadeSamples = SoundRecipe::kSampleRate / 200;
 /// How quickly the limiter lets the level back up after a peak: about 50 ms.
 const float kRelease = 1 - std::exp(-1.f / (0.05f * SoundRecipe::kSampleRate));
 
-/// Adds the voice into `out`; false once it has ended.
-bool AddInto(std::span<float> out, auto& voice, auto next) {
-    for (float& sample : out) {
-        const std::optional<float> value = next(voice);
-        if (!value)
-            return false;
-        sample += *value;
-    }
-    return true;
-}
-
 } // namespace
 
 bool Mixer::Start(Sound sound) {
@@ -80,9 +69,18 @@ std::optional<float> Mixer::Next(Voice& voice) {
 
 void Mixer::Mix(std::span<float> out) {
     std::ranges::fill(out, 0.f);
+    const auto ended = [out](Voice& voice) {
+        for (float& sample : out) {
+            const std::optional<float> value = Next(voice);
+            if (!value)
+                return true;
+            sample += *value;
+        }
+        return false;
+    };
     const std::lock_guard lock(_mutex);
-    for (std::vector<Voice>* voices : {&_voices, &_leaving})
-        std::erase_if(*voices, [out](Voice& voice) { return !AddInto(out, voice, Next); });
+    std::erase_if(_voices, ended);
+    std::erase_if(_leaving, ended);
     for (float& sample : out)
         sample = Limit(sample);
 }

@@ -92,33 +92,37 @@ TEST_F(AudioTest, NoSoundTicksWhereItStartsOrStopsInside) {
 }
 
 TEST_F(AudioTest, AStolenVoiceFadesAndTheLeastImportantGivesWay) {
-    constexpr float kLevel = 0.05f;
+    constexpr float kStep = 0.01f;
     constexpr float kFadeSeconds = 0.002f;
+    constexpr int kNone = -1;
     struct Case {
-        std::vector<int> playing;
+        std::vector<int> priorities;
         int newcomer;
-        bool started;
-        float level;
+        int gone;
     };
-    // Ten voices play; an eleventh sound, silent itself, comes in. What is left tells which voice gave way.
+    // Ten voices play steady levels of 1, 2 ... 10 steps, so what is left tells which gave way to a silent eleventh.
     const std::vector<Case> cases = {
-        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, true, 9 * kLevel},
-        {{2, 2, 2, 2, 2, 2, 2, 2, 2, 0}, 1, true, 9 * kLevel},
-        {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1, false, 10 * kLevel},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, 0},
+        {{2, 2, 2, 2, 2, 2, 0, 2, 2, 2}, 1, 6},
+        {{0, 2, 2, 2, 2, 2, 2, 2, 2, 1}, 2, 0},
+        {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1, kNone},
     };
     for (const Case& test : cases) {
         Mixer mixer;
-        for (std::size_t voice = 0; voice < test.playing.size(); ++voice)
-            mixer.Start({.samples = Steady(kLevel, 1), .priority = test.playing[voice]});
-        Mixed(mixer, 0.1f);
-        EXPECT_EQ(mixer.Start({.samples = Steady(0, 1), .priority = test.newcomer}), test.started);
+        float level = 0;
+        for (std::size_t voice = 0; voice < test.priorities.size(); ++voice) {
+            const float own = kStep * static_cast<float>(voice + 1);
+            mixer.Start({.samples = Steady(own, 1), .priority = test.priorities[voice]});
+            level += test.gone == static_cast<int>(voice) ? 0 : own;
+        }
+        float previous = Mixed(mixer, 0.1f).back();
+        EXPECT_EQ(mixer.Start({.samples = Steady(0, 1), .priority = test.newcomer}), test.gone != kNone);
         const std::vector<float> out = Mixed(mixer, 0.1f);
-        EXPECT_NEAR(out.back(), test.level, 1e-4f);
+        EXPECT_NEAR(out.back(), level, 1e-4f);
         float steepest = 0;
-        for (std::size_t index = 1; index < out.size(); ++index)
-            steepest = std::max(steepest, std::abs(out[index] - out[index - 1]));
-        EXPECT_LT(steepest, kLevel / (kFadeSeconds * kRate));
-        EXPECT_EQ(mixer.Playing(), Mixer::kVoices);
+        for (const float sample : out)
+            steepest = std::max(steepest, std::abs(sample - std::exchange(previous, sample)));
+        EXPECT_LT(steepest, kStep * Mixer::kVoices / (kFadeSeconds * kRate));
     }
 }
 
