@@ -1,5 +1,6 @@
 #include "game/services/AudioMng.h"
 
+#include "engine/core/Random.h"
 #include "game/persistence/PlayerProfile.h"
 #include "platform/audio/AudioSource.h"
 
@@ -26,6 +27,9 @@ void AudioMng::Describe(Type<AudioMng>& type) {
 }
 
 void AudioMng::OnDependenciesReady() {
+    // A copy, so that drawing the seed leaves the looks of the run as they were.
+    Random looks = Random::Cosmetic();
+    AudioSource::SeedVariation(looks.Next());
     for (const UISoundData& sound : _uiSoundConfig)
         _uiDictData[sound._key] = sound._audio;
     _userData->MasterData()._setting.Sound.Subscribe(this, [this](bool on) { on ? EnableAudio() : DisableAudio(); });

@@ -12,8 +12,9 @@ public:
     static std::shared_ptr<AudioOutput> CreateDefault();
     virtual ~AudioOutput() = default;
 
-    /// Plays over what is sounding; when every voice is taken, the oldest gives way. `volume` is from 0 to 1.
-    virtual void Play(const AudioClip& /*clip*/, float /*volume*/) {}
+    /// Plays over what is sounding, `semitones` higher or lower; when every voice is taken, the least important sound
+    /// gives way. `volume` is from 0 to 1.
+    virtual void Play(const AudioClip& /*clip*/, float /*volume*/, float /*semitones*/) {}
     virtual void StopAll() {}
 };
 

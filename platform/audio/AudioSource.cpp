@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "engine/core/Random.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/Selectable.h"
 #include "platform/audio/AudioOutput.h"
@@ -15,10 +16,15 @@ const RegisterType<ClickSound, Component> kClickSound("ClickSound");
 int listeners = 0;
 /// When each clip, by its instance id, may start again.
 std::unordered_map<int, double> restingUntil;
+/// Apart from the game's other generators, so that whether a sound plays changes nothing else.
+Random variation;
+/// The largest detuning a recipe may ask for: an octave.
+constexpr float kMostSemitones = 12;
 
 const OnReset kReset([] {
     listeners = 0;
     restingUntil.clear();
+    variation = Random();
 });
 
 } // namespace
@@ -51,7 +57,12 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip) {
     if (now < until)
         return;
     until = now + clip->recipe.gap;
-    Platform::Get<AudioOutput>().Play(*clip, _volume);
+    const float vary = std::clamp(clip->recipe.vary, 0.f, kMostSemitones);
+    Platform::Get<AudioOutput>().Play(*clip, _volume, vary > 0 ? variation.Range(-vary, vary) : 0);
+}
+
+void AudioSource::SeedVariation(std::uint64_t seed) {
+    variation = Random(seed);
 }
 
 void ClickSound::Describe(Type<ClickSound>& type) {

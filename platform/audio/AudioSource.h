@@ -19,8 +19,12 @@ class AudioSource : public Component {
 public:
     static void Describe(Type<AudioSource>& type);
 
-    /// Passes over a clip that started, on any source, less than its recipe's gap ago.
+    /// Passes over a clip that started, on any source, less than its recipe's gap ago. Each playing is detuned by a
+    /// random amount within the recipe's `vary`.
     void PlayOneShot(Ref<AudioClip> clip);
+
+    /// Starts the detuning afresh from a seed of the game's, so that a run plays its sounds the same way each time.
+    static void SeedVariation(std::uint64_t seed);
 
     void OnEnable() override { PlayOneShot(_clip); }
 

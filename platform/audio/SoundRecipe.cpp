@@ -11,6 +11,18 @@ namespace {
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kRate = SoundRecipe::kSampleRate;
 constexpr float kLongestSeconds = 4;
+/// The ear takes in loudness over about this long, so a short tick sounds softer than a held note of the same peak.
+constexpr float kLoudnessWindowSeconds = 0.1f;
+constexpr float kLoudnessHopSeconds = 0.01f;
+/// Below this the ear hears little of a sound's energy.
+constexpr float kBassHertz = 120;
+/// A volume of 1 is as loud as a steady full-scale sine, whose RMS is 1/√2.
+constexpr float kLoudnessOfFullVolume = std::numbers::sqrt2_v<float> / 2;
+/// However quiet it measures, a single sound keeps this much headroom for the mix.
+constexpr float kPeakCeiling = 0.5f;
+/// A tail this far below the peak (-60 dB) is inaudible and would only hold a voice.
+constexpr float kAudibleFraction = 0.001f;
+constexpr float kEndFadeSeconds = 0.005f;
 
 std::size_t Samples(float seconds) {
     return static_cast<std::size_t>(std::clamp(seconds, 0.f, kLongestSeconds) * kRate);
@@ -124,7 +136,61 @@ void AddEcho(std::vector<float>& mix, float delay, float strength) {
     }
 }
 
+/// The samples with the bass the ear barely hears taken out: a second-order high-pass filter.
+std::vector<float> AsHeard(std::span<const float> samples) {
+    const double angle = kTurn * kBassHertz / kRate;
+    const double alpha = std::sin(angle) / std::numbers::sqrt2;
+    const double cosine = std::cos(angle);
+    const double norm = 1 + alpha;
+    const double b0 = (1 + cosine) / 2 / norm;
+    const double b1 = -(1 + cosine) / norm;
+    const double a1 = -2 * cosine / norm;
+    const double a2 = (1 - alpha) / norm;
+    std::vector<float> heard(samples.size());
+    double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        const double out = b0 * samples[index] + b1 * in1 + b0 * in2 - a1 * out1 - a2 * out2;
+        in2 = std::exchange(in1, samples[index]);
+        out2 = std::exchange(out1, out);
+        heard[index] = static_cast<float>(out);
+    }
+    return heard;
+}
+
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// Cuts what is left once the sound has died below hearing, with a short fade so the cut cannot click.
+void TrimTail(std::vector<float>& mix) {
+    const float floor = Peak(mix) * kAudibleFraction;
+    const auto last =
+        std::find_if(mix.rbegin(), mix.rend(), [floor](float sample) { return std::abs(sample) > floor; });
+    const std::size_t fade = Samples(kEndFadeSeconds);
+    const std::size_t end = std::min(mix.size(), static_cast<std::size_t>(mix.rend() - last) + fade);
+    mix.resize(end);
+    for (std::size_t index = 0; index < std::min(fade, end); ++index)
+        mix[end - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
+}
+
 } // namespace
+
+float SoundRecipe::Loudness(std::span<const float> samples) {
+    const std::vector<float> heard = AsHeard(samples);
+    const std::size_t window = Samples(kLoudnessWindowSeconds);
+    const std::size_t hop = Samples(kLoudnessHopSeconds);
+    double loudest = 0;
+    for (std::size_t start = 0; start < heard.size(); start += hop) {
+        double energy = 0;
+        for (std::size_t index = start; index < std::min(heard.size(), start + window); ++index)
+            energy += static_cast<double>(heard[index]) * heard[index];
+        loudest = std::max(loudest, energy);
+    }
+    return static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
+}
 
 void SoundLayer::Describe(Type<SoundLayer>& type) {
     type.Field("wave", &SoundLayer::wave);
@@ -146,6 +212,7 @@ void SoundRecipe::Describe(Type<SoundRecipe>& type) {
     type.Field("vary", &SoundRecipe::vary);
     type.Field("gap", &SoundRecipe::gap);
     type.Field("echo", &SoundRecipe::echo);
+    type.Field("priority", &SoundRecipe::priority);
     type.Field("layers", &SoundRecipe::layers);
 }
 
@@ -158,11 +225,14 @@ std::vector<float> SoundRecipe::Render() const {
     if (echo.y > 0)
         AddEcho(mix, echo.x, echo.y);
 
-    float peak = 0;
-    for (const float sample : mix)
-        peak = std::max(peak, std::abs(sample));
+    const float loudness = Loudness(mix);
+    if (loudness <= 0)
+        return std::vector<float>(mix.size());
+    const float gain =
+        std::min(std::clamp(volume, 0.f, 1.f) * kLoudnessOfFullVolume / loudness, kPeakCeiling / Peak(mix));
     for (float& sample : mix)
-        sample *= peak > 0 ? std::clamp(volume, 0.f, 1.f) / peak : 0;
+        sample *= gain;
+    TrimTail(mix);
     return mix;
 }
 

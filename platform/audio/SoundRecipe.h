@@ -2,6 +2,7 @@
 
 #include "engine/core/Type.h"
 
+#include <span>
 #include <vector>
 
 namespace fh {
@@ -35,13 +36,20 @@ struct SoundRecipe {
 
     static void Describe(Type<SoundRecipe>& type);
 
-    /// Mono samples whose peak is `volume`.
+    /// Mono samples, as loud as `volume` says and ending once they fall silent.
     std::vector<float> Render() const;
 
-    float volume = 0.3f;
+    /// How loud samples sound: the RMS of their loudest tenth of a second, with the deep bass the ear barely hears
+    /// left out.
+    static float Loudness(std::span<const float> samples);
+
+    /// As loud as a steady sine of this peak; sounds of one kind sit close together, with the volumes as offsets.
+    float volume = 0.1f;
     float vary = 0;
     float gap = 0.05f;
     Vec2 echo{0};
+    /// When every voice is taken, a sound of lower priority gives way to this one.
+    int priority = 1;
     std::vector<SoundLayer> layers;
 };
 
