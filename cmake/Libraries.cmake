@@ -21,5 +21,5 @@ function(find_libraries target)
   endforeach()
 endfunction()
 
-find_libraries(recast DetourCrowd Detour Recast)
+find_libraries(detour DetourCrowd Detour)
 find_libraries(sqlite SQLiteCpp sqlite3)

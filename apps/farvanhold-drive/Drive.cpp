@@ -106,6 +106,7 @@ const std::vector<Drive::Command>& Drive::Commands() {
         {"expect-top", "SCREEN", &Drive::ExpectTop},
         {"expect-whole", "TARGET", &Drive::ExpectWhole},
         {"faults", "", &Drive::PrintFaults},
+        {"press", "X Y SECONDS", &Drive::PressPoint},
     };
     return commands;
 }
@@ -164,6 +165,12 @@ void Drive::Hold(const ScriptLine& line) {
 
 void Drive::Drag(const ScriptLine& line) {
     _player.Drag(line.Target(0), Vec2(line.Number(1), -line.Number(2)));
+}
+
+void Drive::PressPoint(const ScriptLine& line) {
+    const auto x = static_cast<float>(line.Number(0));
+    const auto y = static_cast<float>(line.Number(1));
+    _player.Press(Vec2(x, static_cast<float>(Screen::Height()) - y), line.Number(2));
 }
 
 void Drive::TypeText(const ScriptLine& line) {

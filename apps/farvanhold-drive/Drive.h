@@ -45,6 +45,8 @@ private:
     void Tap(const ScriptLine& line);
     void Hold(const ScriptLine& line);
     void Drag(const ScriptLine& line);
+    /// What a recorded session does where no target's centre would serve: a press at a point, whatever is there.
+    void PressPoint(const ScriptLine& line);
     void TypeText(const ScriptLine& line);
     void Expect(const ScriptLine& line);
     void ExpectNo(const ScriptLine& line);

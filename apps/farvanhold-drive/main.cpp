@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "engine/script/SessionRecorder.h"
 #include "engine/ui/Screen.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/startup/Boot.h"
@@ -32,6 +33,7 @@ struct Options {
     std::string size = "540x960";
     std::string scene;
     std::vector<std::string> overlays;
+    std::string record;
     bool checkContent = false;
 };
 
@@ -69,6 +71,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
     app.add_option("--content", options.overlays, "A folder to lay over the game's content")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
+    app.add_option("--record", options.record, "Writes the session's input as a script, as the game does")
+        ->type_name("FILE");
     app.add_flag("--check-content", options.checkContent, "Loads all content and lists what is wrong with it");
     app.set_version_flag("--version", FARVANHOLD_VERSION);
     app.footer(Drive::Usage());
@@ -115,6 +119,9 @@ void RunScript(Drive& drive, const Options& options) {
     std::ifstream file(options.script);
     if (options.script != "-" && !file)
         throw std::runtime_error("cannot read " + options.script);
+    std::optional<SessionRecorder> recorder;
+    if (!options.record.empty())
+        recorder.emplace(options.record);
     if (!options.scene.empty())
         Scenes::LoadNow(options.scene);
     else

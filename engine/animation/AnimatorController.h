@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/Hash.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,16 +10,13 @@ namespace fh {
 
 /// Names an animator parameter. Made from the name, at compile time where that is a constant.
 struct AnimatorId {
-    constexpr AnimatorId(std::string_view name) {
-        for (const char letter : name)
-            hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
-    }
+    constexpr AnimatorId(std::string_view name) : hash(HashText(name)) {}
     constexpr AnimatorId(const char* name) : AnimatorId(std::string_view(name)) {}
     AnimatorId(const std::string& name) : AnimatorId(std::string_view(name)) {}
 
     bool operator==(const AnimatorId&) const = default;
 
-    std::uint32_t hash = 2166136261u;
+    std::uint64_t hash = 0;
 };
 
 /// The states an animator can be in and what moves it between them. docs/content.md describes the format.

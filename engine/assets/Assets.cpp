@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reset.h"
 #include "engine/core/Time.h"
@@ -98,14 +99,6 @@ ContentError UnknownKey(const std::type_info& type, std::string_view key) {
     return {"content", 0, fmt::format("there is no {} at the address \"{}\"", TypeInfo::NameOf(type), key)};
 }
 
-/// FNV-1a.
-std::uint64_t Hash(std::string_view text) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char letter : text)
-        hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
-    return hash;
-}
-
 const RegisterAssets kTextAssets(typeid(TextAsset), "tables", ".json", [](const std::string& file) {
     auto asset = std::make_unique<TextAsset>();
     asset->file = file;
@@ -116,7 +109,7 @@ const RegisterAssets kTextAssets(typeid(TextAsset), "tables", ".json", [](const 
 } // namespace
 
 std::string AssetLocation::Guid() const {
-    return fmt::format("{:016x}{:016x}", Hash(file), Hash(address));
+    return fmt::format("{:016x}{:016x}", HashText(file), HashText(address));
 }
 
 RegisterAssets::RegisterAssets(const std::type_info& type, List list) {

@@ -78,6 +78,13 @@ int LineOfPath(std::string_view text, std::string_view path) {
     return 1;
 }
 
+std::vector<std::string> ProblemsOf(const std::vector<ContentError>& all) {
+    std::vector<std::string> problems;
+    for (const ContentError& error : all)
+        problems.insert(problems.end(), error.problems.begin(), error.problems.end());
+    return problems;
+}
+
 template <class Read>
 void ReadJsonWith(std::string_view file, std::string_view text, Read read) {
     Templates::LoadLibrary();
@@ -90,6 +97,11 @@ void ReadJsonWith(std::string_view file, std::string_view text, Read read) {
         throw ContentError(file, LineAt(text, error.byte), error.what());
     } catch (const Json::exception& error) {
         throw ContentError(file, 1, error.what());
+    } catch (const DataErrors& errors) {
+        std::vector<ContentError> all;
+        for (const DataError& error : errors.all)
+            all.emplace_back(file, LineOfPath(text, error.path), error.what());
+        throw ContentError(std::move(all));
     } catch (const DataError& error) {
         throw ContentError(file, LineOfPath(text, error.path), error.what());
     }
@@ -99,7 +111,13 @@ void ReadJsonWith(std::string_view file, std::string_view text, Read read) {
 
 ContentError::ContentError(std::string_view file, int line, std::string_view problem)
     : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, problem)
-                                  : fmt::format("{}: {}", file, problem)) {}
+                                  : fmt::format("{}: {}", file, problem)),
+      problems{what()} {}
+
+ContentError::ContentError(std::vector<ContentError> all) : ContentError(ProblemsOf(all)) {}
+
+ContentError::ContentError(std::vector<std::string> problems)
+    : std::runtime_error(fmt::format("{}", fmt::join(problems, "\n"))), problems(std::move(problems)) {}
 
 namespace Content {
 

@@ -9,10 +9,15 @@
 
 namespace fh {
 
-/// A mistake in a content file. The message reads "file:line: problem".
+/// A mistake in a content file, or several found in one pass. The message reads "file:line: problem", a line each.
 class ContentError : public std::runtime_error {
 public:
     ContentError(std::string_view file, int line, std::string_view problem);
+    explicit ContentError(std::vector<ContentError> all);
+    explicit ContentError(std::vector<std::string> problems);
+
+    /// Each "file:line: problem".
+    std::vector<std::string> problems;
 };
 
 /// The game's data files. Names are relative to a content folder: "tables/stages.json".

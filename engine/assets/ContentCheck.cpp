@@ -3,7 +3,31 @@
 #include "engine/assets/Localization.h"
 #include "engine/scene/Templates.h"
 
+#include <charconv>
+#include <tuple>
+
 namespace fh {
+namespace {
+
+/// "file:line: problem" split into the file, the line's number (0 when there is none) and the rest.
+std::tuple<std::string_view, int, std::string_view> PartsOf(std::string_view problem) {
+    const std::size_t colon = problem.find(':');
+    if (colon == std::string_view::npos)
+        return {problem, 0, {}};
+    int line = 0;
+    const std::string_view rest = problem.substr(colon + 1);
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), line);
+    if (error != std::errc() || end == rest.data())
+        return {problem.substr(0, colon), 0, rest};
+    return {problem.substr(0, colon), line, rest.substr(static_cast<std::size_t>(end - rest.data()))};
+}
+
+/// By file, then by line, so that the list reads like the files.
+bool InReadingOrder(const std::string& a, const std::string& b) {
+    return PartsOf(a) < PartsOf(b);
+}
+
+} // namespace
 
 std::vector<std::string> ContentCheck::Run() {
     ContentCheck check;
@@ -24,7 +48,7 @@ std::vector<std::string> ContentCheck::Run() {
     check.Attempt("locales", [&] { check.CheckLanguages(); });
 
     // A broken widget is met once for each use.
-    std::sort(check._problems.begin(), check._problems.end());
+    std::sort(check._problems.begin(), check._problems.end(), InReadingOrder);
     check._problems.erase(std::unique(check._problems.begin(), check._problems.end()), check._problems.end());
     return std::move(check._problems);
 }
@@ -48,7 +72,7 @@ void ContentCheck::Attempt(std::string subject, const std::function<void()>& ste
     try {
         step();
     } catch (const ContentError& error) {
-        _problems.emplace_back(error.what());
+        _problems.insert(_problems.end(), error.problems.begin(), error.problems.end());
     } catch (const std::exception& error) {
         Require(false, error.what());
     }

@@ -12,7 +12,7 @@ class GameObject;
 /// Loads all content and collects what is wrong with it. Components take part by overriding `Component::Validate`.
 class ContentCheck {
 public:
-    /// Every problem found, each with its file.
+    /// Every problem found, each with its file and, where it has one, its line; by file and line.
     static std::vector<std::string> Run();
 
     void Require(bool condition, std::string_view problem);

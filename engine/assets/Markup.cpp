@@ -103,6 +103,12 @@ void ReadWith(const Markup& element, Read read) {
         return;
     try {
         read(ValueOf(element));
+    } catch (const DataErrors& errors) {
+        std::vector<ContentError> all;
+        for (const DataError& error : errors.all)
+            all.push_back(
+                PlaceOf(element, Text::Split(error.path, "/")).Error(fmt::format("{}: {}", element.tag, error.what())));
+        throw ContentError(std::move(all));
     } catch (const DataError& error) {
         PlaceOf(element, Text::Split(error.path, "/")).Fail(fmt::format("{}: {}", element.tag, error.what()));
     }
@@ -111,7 +117,11 @@ void ReadWith(const Markup& element, Read read) {
 } // namespace
 
 void SourcePlace::Fail(std::string_view problem) const {
-    throw ContentError(file ? *file : "content", line, problem);
+    throw Error(problem);
+}
+
+ContentError SourcePlace::Error(std::string_view problem) const {
+    return {file ? *file : "content", line, problem};
 }
 
 Markup Markup::ReadFile(std::string_view file) {

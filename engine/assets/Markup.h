@@ -8,6 +8,8 @@
 
 namespace fh {
 
+class ContentError;
+
 /// A place in a content file.
 struct SourcePlace {
     std::shared_ptr<const std::string> file;
@@ -15,6 +17,7 @@ struct SourcePlace {
 
     /// Throws the `ContentError` of this place.
     [[noreturn]] void Fail(std::string_view problem) const;
+    ContentError Error(std::string_view problem) const;
 };
 
 /// An element of an XML content file, which remembers where each of its parts was written.

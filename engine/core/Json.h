@@ -23,6 +23,14 @@ public:
     std::string problem;
 };
 
+/// Every mistake found in one pass over a content document. It reads as the first of them.
+class DataErrors : public DataError {
+public:
+    explicit DataErrors(std::vector<DataError> all);
+
+    std::vector<DataError> all;
+};
+
 /// Finds what content names: objects of the same file, assets and methods.
 class ReferenceResolver {
 public:
@@ -46,7 +54,8 @@ namespace Serializer {
 void ReadStored(const Json& json, const Codec& codec, void* value);
 void ReadStored(std::string_view text, const Codec& codec, void* value);
 
-/// For content: unknown keys are errors, and any value may be given as text: "3", "0 1.5 2", "gold/0.5", an
+/// For content: unknown keys are errors, and reading goes on past one, so that a `DataErrors` lists them all. Any value
+/// may be given as text: "3", "0 1.5 2", "gold/0.5", an
 /// enumeration's name, "a b c" for a list (or "a b, c d" when the entries have blanks), a bare value for a cell.
 void ReadAuthored(const Json& json, const Codec& codec, void* value, ReferenceResolver* resolver);
 void ReadAuthored(const Json& json, Object& object, ReferenceResolver* resolver);

@@ -22,15 +22,53 @@ T& As(void* value) {
     throw DataError(fmt::format("expected {}, found {}", expected, found.substr(0, kLongestQuote)));
 }
 
-/// Runs `read` and, should it fail, adds `step` to the front of the failure's path.
+template <class Step>
+DataError Prefixed(const Step& step, const DataError& error) {
+    return DataError(error.problem, fmt::format("{}{}{}", step, error.path.empty() ? "" : "/", error.path));
+}
+
+/// Runs `read` and, should it fail, adds `step` to the front of each failure's path.
 template <class Step, class Read>
 void Within(const Step& step, Read read) {
     try {
         read();
+    } catch (const DataErrors& errors) {
+        std::vector<DataError> all;
+        for (const DataError& error : errors.all)
+            all.push_back(Prefixed(step, error));
+        throw DataErrors(std::move(all));
     } catch (const DataError& error) {
-        throw DataError(error.problem, fmt::format("{}{}{}", step, error.path.empty() ? "" : "/", error.path));
+        throw Prefixed(step, error);
     }
 }
+
+/// The mistakes met in the entries of one record, list or table.
+class Mistakes {
+public:
+    /// Reads one entry. Content goes on past a mistake, so that one pass finds them all; a stored document stops.
+    template <class Step, class Read>
+    void Entry(bool goOn, const Step& step, Read read) {
+        if (!goOn)
+            return Within(step, read);
+        try {
+            Within(step, read);
+        } catch (const DataErrors& errors) {
+            _found.insert(_found.end(), errors.all.begin(), errors.all.end());
+        } catch (const DataError& error) {
+            _found.push_back(error);
+        }
+    }
+
+    void Report() {
+        if (_found.size() == 1)
+            throw _found.front();
+        if (!_found.empty())
+            throw DataErrors(std::move(_found));
+    }
+
+private:
+    std::vector<DataError> _found;
+};
 
 /// Fills described values from JSON, by the rules for stored documents or those for content.
 class Reader {
@@ -108,8 +146,9 @@ public:
     void ReadRecord(const Json& json, const TypeInfo& type, void* record) {
         if (!json.is_object())
             Mismatch(json, "a record");
+        Mistakes mistakes;
         for (auto entry = json.begin(); entry != json.end(); ++entry) {
-            Within(entry.key(), [&] {
+            mistakes.Entry(_authored, entry.key(), [&] {
                 const FieldInfo* field = type.FindField(entry.key());
                 if (field && !field->injected)
                     Read(*entry, *field->codec, field->In(type.Upcast(record, *field->declaringType)));
@@ -117,6 +156,7 @@ public:
                     throw DataError(fmt::format("{} has no such field", TypeInfo::NameOf(type.cppType)));
             });
         }
+        mistakes.Report();
     }
 
 private:
@@ -242,20 +282,24 @@ private:
         if (!json.is_array() && !(_authored && json.is_object() && json.empty()))
             Mismatch(json, "a list");
         codec.Refill(list, json.size());
+        Mistakes mistakes;
         for (std::size_t index = 0; index < json.size(); ++index)
-            Within(index, [&] { Read(json[index], codec.Element(), codec.At(list, index)); });
+            mistakes.Entry(_authored, index, [&] { Read(json[index], codec.Element(), codec.At(list, index)); });
+        mistakes.Report();
     }
 
     void ReadMap(const Json& json, const MapCodec& codec, void* map) {
         if (!json.is_object())
             Mismatch(json, "a table");
         const std::shared_ptr<void> key = codec.Key().Make();
+        Mistakes mistakes;
         for (auto entry = json.begin(); entry != json.end(); ++entry) {
-            Within(entry.key(), [&] {
+            mistakes.Entry(_authored, entry.key(), [&] {
                 Reader(true, nullptr).Read(entry.key(), codec.Key(), key.get());
                 Read(*entry, codec.Element(), codec.Renew(map, key.get()));
             });
         }
+        mistakes.Report();
     }
 
     void ReadHeld(const Json& json, const HolderCodec& codec, void* holder) {
@@ -297,6 +341,8 @@ void CheckNesting(std::string_view text) {
 DataError::DataError(std::string problem, std::string path)
     : std::runtime_error(path.empty() ? problem : fmt::format("{}: {}", path, problem)), path(std::move(path)),
       problem(std::move(problem)) {}
+
+DataErrors::DataErrors(std::vector<DataError> all) : DataError(all.at(0)), all(std::move(all)) {}
 
 namespace Serializer {
 

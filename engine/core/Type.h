@@ -114,6 +114,9 @@ class Type {
 public:
     explicit Type(TypeInfo& info) : _info(info) {}
 
+    /// The table being described. `TypeOf<T>()` is not to be asked from within `Describe`: it is not made yet.
+    TypeInfo& Info() const { return _info; }
+
     /// For records and class templates; a registered class names its base in `RegisterType`.
     template <class Base>
     void Extends() {
@@ -170,17 +173,25 @@ private:
 
 namespace detail {
 
+/// A class's table, described as it is made.
 template <class T>
-TypeInfo& MutableTypeOf() {
-    static TypeInfo info(typeid(T));
-    if constexpr (Described<T>) {
-        static bool described = false;
-        if (!std::exchange(described, true)) {
+struct DescribedTable {
+    DescribedTable() {
+        if constexpr (Described<T>) {
             Type<T> type(info);
             T::Describe(type);
         }
     }
-    return info;
+
+    TypeInfo info{typeid(T)};
+};
+
+/// The table is made and described once, on first use, under the guard of a function's static: another thread that
+/// asks meanwhile waits for it. Registered classes have theirs made before `main`.
+template <class T>
+TypeInfo& MutableTypeOf() {
+    static DescribedTable<T> table;
+    return table.info;
 }
 
 } // namespace detail

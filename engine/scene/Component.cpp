@@ -7,6 +7,11 @@ const RegisterType<Component> kComponent("Component");
 
 } // namespace
 
+void Component::SetReady(bool ready) {
+    if (std::exchange(_ready, ready) != ready && ready)
+        Lifecycle::QueueStart(*this);
+}
+
 void Component::Describe(Type<Component>& type) {
     type.Field("enabled", &Component::_enabled);
     type.Method("SetActive", &Component::SetActive);

@@ -17,7 +17,8 @@ class Transform;
 /// One piece of behaviour or data on an object. Include "engine/scene/GameObject.h" to use it.
 ///
 /// `Awake` runs when the object is first active (inside `Instantiate` or `AddComponent` if it is so then), followed by
-/// `OnEnable`; `Start` runs before the component's first frame. `OnDestroy` runs only for one that woke.
+/// `OnEnable`; `Start` runs before the component's first frame. `OnDestroy` runs only for one that woke. A component
+/// that is not ready gets no `Start`, per-frame or application hook until it is; docs/architecture.md has the order.
 class Component : public Object {
 public:
     static void Describe(Type<Component>& type);
@@ -48,6 +49,8 @@ public:
     void SetEnabled(bool enabled);
     /// Between `OnEnable` and `OnDisable`.
     bool IsActiveAndEnabled() const { return _running; }
+    /// False while it waits for what its hooks rely on, as a behaviour waits for its injected services.
+    bool IsReady() const { return _ready; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -84,6 +87,10 @@ public:
         return fixed << FixedUpdateHook | update << UpdateHook | late << LateUpdateHook;
     }
 
+protected:
+    /// The one guard of the hooks that need something first: until `ready`, the frame loop passes the component by.
+    void SetReady(bool ready);
+
 private:
     friend class GameObject;
     friend class Lifecycle;
@@ -93,6 +100,7 @@ private:
     /// Its place in each per-frame list, or -1.
     std::array<int, HookCount> _hookSlots{-1, -1, -1};
     bool _enabled = true;
+    bool _ready = true;
     bool _awake = false;
     bool _running = false;
     bool _started = false;

@@ -45,7 +45,7 @@ void RunFixedSteps() {
 template <class Tell>
 void TellActiveComponents(Tell tell) {
     for (const Ref<Component>& component : FindObjectsOfType<Component>()) {
-        if (component)
+        if (component && component->IsReady())
             Guarded([&] { tell(*component); });
     }
 }

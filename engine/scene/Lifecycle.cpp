@@ -117,10 +117,16 @@ void Lifecycle::SetRunning(Component& component, bool running) {
     }
 }
 
+void Lifecycle::QueueStart(Component& component) {
+    if (component._running && !component._started)
+        state.unstarted.emplace_back(&component);
+}
+
 void Lifecycle::RunStarts() {
+    // One that is not ready is queued again when it becomes so.
     for (std::size_t index = 0; index < state.unstarted.size(); ++index) {
         Component* component = state.unstarted[index].Get();
-        if (component && component->_running && !std::exchange(component->_started, true))
+        if (component && component->_running && component->_ready && !std::exchange(component->_started, true))
             Guarded([&] { component->Start(); });
     }
     state.unstarted.clear();
@@ -135,7 +141,7 @@ void Lifecycle::RunHook(Component::Hook hook) {
             list.components[index]->_hookSlots[hook] = static_cast<int>(index);
     }
     for (std::size_t index = 0, count = list.components.size(); index < count; ++index) {
-        if (Component* component = list.components[index])
+        if (Component* component = list.components[index]; component && component->_ready)
             Guarded([&] { (component->*kHookMethods[hook])(); });
     }
 }

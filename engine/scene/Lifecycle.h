@@ -28,6 +28,8 @@ public:
     /// Calls whichever of `Awake`, `OnEnable` and `OnDisable` the component is due.
     static void Sync(Component& component);
 
+    /// For a component that became ready: it starts before its next frame, if it is running and has not started.
+    static void QueueStart(Component& component);
     static void RunStarts();
     static void RunHook(Component::Hook hook);
 

@@ -39,8 +39,19 @@ std::vector<std::unique_ptr<GameObject>> TreeBuilder::Build(const Markup& expand
     std::vector<std::unique_ptr<GameObject>> roots;
     for (const Markup& root : expanded.tag == "Scene" ? std::span(expanded.children) : std::span(&expanded, 1))
         roots.push_back(builder.Create(root, nullptr, asTemplate));
-    for (const auto& [component, element] : builder._unread)
-        ReadFields(*element, *component, roots);
+    // Every component is read, however many are wrong, so that one pass over content finds every mistake.
+    std::vector<ContentError> mistakes;
+    for (const auto& [component, element] : builder._unread) {
+        try {
+            ReadFields(*element, *component, roots);
+        } catch (const ContentError& error) {
+            mistakes.push_back(error);
+        }
+    }
+    if (mistakes.size() == 1)
+        throw mistakes.front();
+    if (!mistakes.empty())
+        throw ContentError(std::move(mistakes));
     for (const auto& root : roots)
         Lifecycle::AnnounceLoaded(*root);
     return roots;

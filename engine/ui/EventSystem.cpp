@@ -33,6 +33,7 @@ struct State {
     Vec2 position{0};
     std::optional<Press> press;
     Ref<ITextHandler> focus;
+    std::function<void(const InputCall&)> listener;
 };
 
 State state;
@@ -149,6 +150,11 @@ void Queue(std::function<void()> event) {
     state.queue.push_back(std::move(event));
 }
 
+void Tell(const InputCall& call) {
+    if (state.listener)
+        Guarded([&] { state.listener(call); });
+}
+
 void Deliver() {
     for (const auto& event : std::exchange(state.queue, {})) {
         if (state.enabled.Value())
@@ -165,14 +171,17 @@ const OnReset kReset([] { state = {}; });
 namespace EventSystem {
 
 void PointerDown(Vec2 position) {
+    Tell({.kind = InputCall::Kind::Down, .position = position});
     Queue([position] { BeginPress(position); });
 }
 
 void PointerMove(Vec2 position) {
+    Tell({.kind = InputCall::Kind::Move, .position = position});
     Queue([position] { Move(position); });
 }
 
 void PointerUp(Vec2 position) {
+    Tell({.kind = InputCall::Kind::Up, .position = position});
     Queue([position] {
         Move(position);
         NoticeExit();
@@ -181,16 +190,19 @@ void PointerUp(Vec2 position) {
 }
 
 void PointerCancel() {
+    Tell({.kind = InputCall::Kind::Cancel});
     Queue([] { EndPress(false); });
 }
 
 void Wheel(Vec2 position, float notches) {
+    Tell({.kind = InputCall::Kind::Wheel, .position = position, .notches = notches});
     Queue([=] {
         FindAbove<IDragHandler>(Raycast(position), [=](IDragHandler& handler) { return handler.OnWheel(notches); });
     });
 }
 
 void TypeText(std::string utf8) {
+    Tell({.kind = InputCall::Kind::Text, .text = utf8});
     Queue([utf8 = std::move(utf8)] {
         if (state.focus)
             state.focus->OnText(utf8);
@@ -198,6 +210,7 @@ void TypeText(std::string utf8) {
 }
 
 void PressKey(EditKey key) {
+    Tell({.kind = InputCall::Kind::Key, .key = key});
     Queue([key] {
         if (state.focus)
             state.focus->OnKey(key);
@@ -255,6 +268,10 @@ void SetFocus(Ref<ITextHandler> handler) {
 
 bool WantsText() {
     return static_cast<bool>(state.focus);
+}
+
+void Listen(std::function<void(const InputCall&)> listener) {
+    state.listener = std::move(listener);
 }
 
 } // namespace EventSystem

@@ -3,6 +3,7 @@
 #include "engine/core/Cell.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,17 @@ namespace fh {
 
 class GameObject;
 class Transform;
+
+/// One call of the input functions of `EventSystem`, as a recorder hears it.
+struct InputCall {
+    enum class Kind { Down, Move, Up, Cancel, Wheel, Text, Key };
+
+    Kind kind = Kind::Down;
+    Vec2 position{0};
+    float notches = 0;
+    std::string text;
+    EditKey key{};
+};
 
 /// Brings the one pointer and the keyboard to the interface. The topmost graphic under the pointer takes the event,
 /// and blocks whatever lies beneath it. Positions are screen pixels from the lower-left corner.
@@ -24,6 +36,8 @@ void PointerCancel();
 void Wheel(Vec2 position, float notches);
 void TypeText(std::string utf8);
 void PressKey(EditKey key);
+/// Hears each of the calls above as it is made, before its event is queued. An empty function stops it.
+void Listen(std::function<void(const InputCall&)> listener);
 
 /// While off, input is dropped; switching it off ends a press without a click.
 void SetEnabled(bool enabled);

@@ -63,8 +63,10 @@ void ZORBehaviour::SetupDependencies() {
 }
 
 void ZORBehaviour::DoDependenciesReady() {
-    if (!std::exchange(_DependenciesReadied, true))
-        OnDependenciesReady();
+    if (std::exchange(_DependenciesReadied, true))
+        return;
+    SetReady(true);
+    OnDependenciesReady();
 }
 
 void ZORBehaviour::OnUnloaded() {

@@ -14,6 +14,9 @@ struct SubscriberDelegateData;
 /// The base of the game's components: it fills their injected fields and then calls `OnDependenciesReady`, once.
 class ZORBehaviour : public Component {
 public:
+    /// Not ready until its dependencies are: see `Component::IsReady`.
+    ZORBehaviour() { SetReady(false); }
+
     /// Marks a described method for tools to offer as a button.
     struct MethodButton {
         std::string DisplayName;

@@ -114,11 +114,11 @@ const Attribute* FindClassAttribute(const TypeInfo* type) {
 template <class T>
 class Reflect {
 public:
-    explicit Reflect(Type<T>&) {}
+    explicit Reflect(Type<T>& type) : _info(type.Info()) {}
 
     template <class Attribute>
     void Mark(Attribute attribute) {
-        ClassExtras::Of(TypeOf<T>()).markers.With(std::move(attribute));
+        ClassExtras::Of(_info).markers.With(std::move(attribute));
     }
 
     template <class Result>
@@ -148,14 +148,16 @@ public:
 
 private:
     template <class Value>
-    static Member& Add(std::string name, MemberTypes kind) {
-        Member& member = ClassExtras::Of(TypeOf<T>()).members.emplace_back();
+    Member& Add(std::string name, MemberTypes kind) {
+        Member& member = ClassExtras::Of(_info).members.emplace_back();
         member.name = std::move(name);
-        member.declaringType = &TypeOf<T>();
+        member.declaringType = &_info;
         member.kind = kind;
         member.codec = &CodecOf<Value>();
         return member;
     }
+
+    const TypeInfo& _info;
 };
 
 } // namespace fh

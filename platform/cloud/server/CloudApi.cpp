@@ -122,16 +122,6 @@ const std::map<std::string_view, std::string (*)(CloudStore&, const Request&)> k
     {kCountAbove, CountAbove},
 };
 
-/// A class's table is built at its first use, and only one thread may do that.
-void BuildTypeTables() {
-    TypeOf<Credentials>();
-    TypeOf<Session>();
-    TypeOf<CloudUserData>();
-    TypeOf<LeaderboardUserData>();
-}
-
-[[maybe_unused]] const bool kTablesBuilt = (BuildTypeTables(), true);
-
 } // namespace
 
 Reply AnswerCloudRequest(CloudStore& store, const Request& request) {

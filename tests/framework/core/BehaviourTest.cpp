@@ -1,3 +1,4 @@
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/CoreDependencyContext.h"
 #include "framework/core/DependencyProvider.h"
@@ -47,6 +48,20 @@ public:
     Ref<Mine> mine;
 };
 
+/// Relies on its service in every hook the frame loop calls.
+class Smith : public Service<Smith> {
+public:
+    static void Describe(Type<Smith>& type) { type.Inject("mine", &Smith::mine); }
+    Ref<Mine> mine;
+    int frames = 0;
+
+    void ZORStart() override { Note(mine->GetName() + " start"); }
+    void FixedUpdate() override { frames += mine ? 1 : 1000; }
+    void Update() override { frames += mine ? 1 : 1000; }
+    void LateUpdate() override { frames += mine ? 1 : 1000; }
+    void OnApplicationPause(bool) override { Note(mine->GetName() + " pause"); }
+};
+
 class Hen;
 class Egg : public Service<Egg> {
 public:
@@ -80,6 +95,7 @@ const RegisterType<Mine, ZORBehaviour> kMine("Mine");
 const RegisterType<Forge, ZORBehaviour> kForge("Forge");
 const RegisterType<Armoury, ZORBehaviour> kArmoury("Armoury");
 const RegisterType<Egg, ZORBehaviour> kEgg("Egg");
+const RegisterType<Smith, ZORBehaviour> kSmith("Smith");
 const RegisterType<Hen, ZORBehaviour> kHen("Hen");
 const RegisterType<Herald, Singleton<Herald>> kHerald("Herald");
 const RegisterType<MineProvider, DependencyProviderComponent> kMineProvider("MineProvider");
@@ -122,6 +138,23 @@ TEST_F(BehaviourTest, OneRegistrationReadiesTheWholeChainInSlotOrder) {
     armoury->SetEnabled(false);
     Step(2);
     EXPECT_EQ(armoury->updates, 2);
+}
+
+TEST_F(BehaviourTest, ABehaviourGetsNoStartFrameOrPauseUntilItsServicesCame) {
+    const Ref<Smith> smith = Add<Smith>("smith");
+    Pass(0.5);
+    FrameLoop::SetPaused(true);
+    FrameLoop::SetPaused(false);
+    EXPECT_EQ(smith->frames, 0);
+    EXPECT_TRUE(TakeExceptions().empty());
+
+    Add<Mine>("mine");
+    EXPECT_THAT(events, ElementsAre("mine ready", "smith ready"));
+    Step();
+    FrameLoop::SetPaused(true);
+    EXPECT_GT(smith->frames, 0);
+    EXPECT_LT(smith->frames, 1000);
+    EXPECT_THAT(events, ElementsAre("mine ready", "smith ready", "smith mine start", "smith mine pause"));
 }
 
 TEST_F(BehaviourTest, DestructionUnloadsThenCleansUpAndWithdrawsRequests) {
