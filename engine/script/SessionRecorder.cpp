@@ -103,8 +103,10 @@ void SessionRecorder::Begin(Vec2 position) {
     const std::string path = target->GetPath();
     const ScreenReader screen;
     const std::vector<Ref<GameObject>> named = screen.Matches(path);
-    const bool byName = named.size() == 1 && named.front() == target && screen.Obstacle(*target).empty() &&
-                        EventSystem::PressTarget(EventSystem::Raycast(ScreenReader::CenterOf(*target))) == taker;
+    // With nothing to take the press, the centre must hit the very object: a panel's centre is often another's.
+    const Ref<GameObject> atCentre = EventSystem::Raycast(ScreenReader::CenterOf(*target));
+    const bool reached = taker ? EventSystem::PressTarget(atCentre) == taker : atCentre == hit;
+    const bool byName = named.size() == 1 && named.front() == target && screen.Obstacle(*target).empty() && reached;
     _press = Press{Now(), position, path, byName};
 }
 
