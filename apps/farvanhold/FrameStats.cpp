@@ -32,6 +32,13 @@ void FrameStats::OnFrameShown(int drawCalls) {
     } else {
         return;
     }
+    Restart();
+}
+
+void FrameStats::Restart() {
+    // The times to the first pictures count from the start, whatever happens on the way.
+    if (!_hasShownGame)
+        return;
     _since = SteadyClock::now();
     _frames = _mostDrawCalls = 0;
 }

@@ -8,6 +8,8 @@ namespace fh {
 class FrameStats {
 public:
     void OnFrameShown(int drawCalls);
+    /// Counts the frame rate anew from now, as when the window's pace changes.
+    void Restart();
 
 private:
     using SteadyClock = std::chrono::steady_clock;

@@ -19,6 +19,8 @@ using Seconds = std::chrono::duration<float>;
 
 constexpr int kMinimizedFrameRate = 10;
 constexpr int kUsualFrameRate = 60;
+/// Pictures a second while another window has the focus: enough to follow the battle from the corner of an eye.
+constexpr int kUnfocusedDrawRate = 8;
 /// A slow frame is played in steps no longer than this, so that battles run the same on any machine.
 constexpr float kLongestStep = 0.05f;
 /// Of a longer stall, such as the computer's sleep, the rest is dropped.
@@ -39,7 +41,7 @@ void MainLoop::Run() {
             Handle(event);
         Advance();
         _window.SetTextInput(EventSystem::WantsText());
-        if (!_minimized)
+        if (IsDrawDue())
             Guarded([&] { Present(); });
         std::this_thread::sleep_until(_lastFrame + FrameLength());
     }
@@ -65,10 +67,10 @@ void MainLoop::Handle(const WindowEvent& event) {
     case Restored:
         return SetMinimized(false);
     case FocusGained:
-        return FrameLoop::SetFocused(true);
+        return SetFocused(true);
     case FocusLost:
         EventSystem::PointerCancel();
-        return FrameLoop::SetFocused(false);
+        return SetFocused(false);
     case Close:
         return FrameLoop::RequestQuit();
     }
@@ -79,6 +81,14 @@ void MainLoop::SetMinimized(bool minimized) {
         FrameLoop::SetPaused(minimized);
 }
 
+void MainLoop::SetFocused(bool focused) {
+    // The frame rate reported is that of a window in use.
+    if (_stats && std::exchange(_focused, focused) != focused)
+        _stats->Restart();
+    _focused = focused;
+    FrameLoop::SetFocused(focused);
+}
+
 void MainLoop::Advance() {
     const SteadyClock::time_point now = SteadyClock::now();
     const float elapsed = std::min(Seconds(now - std::exchange(_lastFrame, now)).count(), kLongestCatchUp);
@@ -87,9 +97,17 @@ void MainLoop::Advance() {
         FrameLoop::Step(elapsed / static_cast<float>(steps));
 }
 
+bool MainLoop::IsDrawDue() const {
+    if (_minimized)
+        return false;
+    return _focused ||
+           SteadyClock::now() - _lastDrawn >= SteadyClock::duration(std::chrono::seconds(1)) / kUnfocusedDrawRate;
+}
+
 void MainLoop::Present() {
+    _lastDrawn = SteadyClock::now();
     _window.Present();
-    if (_stats)
+    if (_stats && _focused)
         _stats->OnFrameShown(_window.GetRenderer().DrawCalls());
 }
 

@@ -8,7 +8,9 @@ class FrameStats;
 class Window;
 struct WindowEvent;
 
-/// Runs the game in a window in real time. While minimised the game goes on, undrawn and in longer steps.
+/// Runs the game in a window in real time. While minimised the game goes on, undrawn and in longer steps; while shown
+/// but not focused it goes on at its usual pace and is drawn only a few times a second, to leave the processor to the
+/// player's other work.
 class MainLoop {
 public:
     /// `stats` may be null.
@@ -25,14 +27,19 @@ private:
 
     void Handle(const WindowEvent& event);
     void SetMinimized(bool minimized);
+    void SetFocused(bool focused);
     void Advance();
+    bool IsDrawDue() const;
     void Present();
     SteadyClock::duration FrameLength() const;
 
     Window& _window;
     FrameStats* _stats;
     SteadyClock::time_point _lastFrame = SteadyClock::now();
+    SteadyClock::time_point _lastDrawn;
     bool _minimized = false;
+    /// Until the desktop says otherwise.
+    bool _focused = true;
 };
 
 } // namespace fh

@@ -1,15 +1,14 @@
 #include "game/battle/session/BattleSimulator.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/CombatMessages.h"
 #include "game/battle/combatants/Sides.h"
 #include "game/battle/modes/NormalIdleBattle.h"
+#include "game/battle/session/ModeCurtain.h"
 #include "game/data/BattleDataMng.h"
 #include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
@@ -26,8 +25,11 @@ namespace {
 constexpr std::array kModeTemplates = {"BattleIdleNormalMode",    "BattleCashModeMode",  "BattleCoinModeMode",
                                        "BattleHeroShareModeMode", "BattleMagicRuneMode", "BattleDarkDragonMode"};
 constexpr int kReportedLaunches = 7;
-constexpr float kQuitFadeSeconds = 0.3f;
 constexpr int kQuitDarkMs = 900;
+/// Long enough to read where the army goes.
+constexpr int kHomeCoveredMs = 400;
+/// The curtain rises after this even when an arena never stands, so that a broken one is seen rather than hidden.
+constexpr double kLongestArenaWaitSeconds = 3;
 constexpr int kLoopMs = 1300;
 constexpr int kFireBossMs = 1000;
 
@@ -113,6 +115,22 @@ void BattleSimulator::CleanBattle() {
     KillAllEnemies();
 }
 
+Task<> BattleSimulator::ChangeMode(GameMode mode, int index, int holdMs) {
+    co_await _fadeLayer->Lower(JoinTitle(mode, index), JoinPicture(mode));
+    const double since = Time::Now(Clock::Real);
+    co_await StartBattle(mode, index, 0);
+    const double latest = since + kLongestArenaWaitSeconds;
+    co_await WaitUntil([this, latest] { return IsArenaInPlace() || Time::Now(Clock::Real) >= latest; });
+    const double heldMs = (Time::Now(Clock::Real) - since) * 1000;
+    if (heldMs < holdMs)
+        co_await Delay(Saturate(holdMs - heldMs), Clock::Real);
+    co_await _fadeLayer->Raise();
+}
+
+bool BattleSimulator::IsBehindCurtain() const {
+    return _fadeLayer && _fadeLayer->IsDown();
+}
+
 Task<> BattleSimulator::ForceQuitGameMode() {
     if (_currentMode == GameMode::NORMAL_MODE || _isQuitting)
         co_return;
@@ -122,21 +140,25 @@ Task<> BattleSimulator::ForceQuitGameMode() {
     if (_battle)
         _battle->QuitBattle();
 
-    _fadeLayer->SetActive(true);
-    co_await Tweens::Fade(this, _fadeLayer, 1, kQuitFadeSeconds);
+    const int highest = _userData->MasterData().HeigestState().Value();
+    co_await _fadeLayer->Lower(JoinTitle(GameMode::NORMAL_MODE, highest), JoinPicture(GameMode::NORMAL_MODE));
     if (!session.IsCancelled())
         CleanBattle();
     co_await Delay(kQuitDarkMs, Clock::Real);
     if (!session.IsCancelled())
-        CloseGameMode();
-    co_await Tweens::Fade(this, _fadeLayer, 0, kQuitFadeSeconds);
-    _fadeLayer->SetActive(false);
+        co_await GoHome();
+    co_await _fadeLayer->Raise();
     _isQuitting = false;
 }
 
 void BattleSimulator::CloseGameMode() {
     if (_currentMode != GameMode::NORMAL_MODE)
-        StartBattle(GameMode::NORMAL_MODE, _userData->MasterData().HeigestState().Value(), 0);
+        ChangeMode(GameMode::NORMAL_MODE, _userData->MasterData().HeigestState().Value(), kHomeCoveredMs);
+}
+
+Task<> BattleSimulator::GoHome() {
+    if (_currentMode != GameMode::NORMAL_MODE)
+        co_await ChangeMode(GameMode::NORMAL_MODE, _userData->MasterData().HeigestState().Value(), 0);
 }
 
 void BattleSimulator::NextBattle() {
@@ -217,6 +239,24 @@ void BattleSimulator::StartCountdown(float seconds) {
         ForceQuitGameMode();
     };
     _timerDispos = Every(this, 1, tick, Clock::Real);
+}
+
+bool BattleSimulator::IsArenaInPlace() const {
+    return _battle && _battle->Map() && !_leftScenery;
+}
+
+std::string BattleSimulator::JoinTitle(GameMode mode, int index) const {
+    // As the display over the battle names them.
+    if (mode == GameMode::NORMAL_MODE)
+        return fmt::format("Stage - {}", index + 1);
+    if (mode == GameMode::DARK_DRAGON_MODOE)
+        return ModeTitle(*_battleDataMng, mode);
+    return fmt::format("{} - {}", ModeTitle(*_battleDataMng, mode), index + 1);
+}
+
+Ref<Sprite> BattleSimulator::JoinPicture(GameMode mode) const {
+    const GameModeUIConfig* config = _battleDataMng->GetUIConfig(mode);
+    return config ? config->_bgSprite : nullptr;
 }
 
 void BattleSimulator::KeepScenery(Ref<GameObject> map) {

@@ -13,11 +13,12 @@ class Button;
 class CharacterBase;
 class EnemyPowerMng;
 class GameQuestManager;
-class Image;
 class Label;
+class ModeCurtain;
 class NormalIdleBattle;
 class PlayerAttribute;
 class PlayerProfile;
+class Sprite;
 class ZORTrackingMng;
 
 /// Owns the one battle that runs at any time: it starts it, steps it, and decides what follows a win or a defeat.
@@ -35,7 +36,12 @@ public:
     void LoadBattle(std::shared_ptr<BattleData> d, int index, int wave);
     /// Ends the battle without a result, and removes its enemies.
     void CleanBattle();
-    /// Leaves a side mode behind a fade, with nothing won.
+    /// Starts another mode's battle behind the curtain, which rises once the arena stands and `holdMs` have passed
+    /// since the start.
+    Task<> ChangeMode(GameMode mode, int index, int holdMs);
+    /// Whether the curtain of a change of mode hides the battle.
+    bool IsBehindCurtain() const;
+    /// Leaves a side mode behind the curtain, with nothing won.
     Task<> ForceQuitGameMode();
     /// From a side mode, goes back to the highest normal stage.
     void CloseGameMode();
@@ -55,6 +61,12 @@ private:
     static constexpr int kNotLooping = -1;
 
     void StartCountdown(float seconds);
+    /// The current mode's arena stands, and nothing of the last one is left.
+    bool IsArenaInPlace() const;
+    std::string JoinTitle(GameMode mode, int index) const;
+    Ref<Sprite> JoinPicture(GameMode mode) const;
+    /// Back to the highest normal stage, while the curtain is down already.
+    Task<> GoHome();
     void KeepScenery(Ref<GameObject> map);
 
     // What follows a battle.
@@ -70,7 +82,8 @@ private:
     Ref<Transform> _battleRoot;
     Ref<BattleLevelUI> _battleUI;
     Ref<Button> _quitGamemodeBtn;
-    Ref<Image> _fadeLayer;
+    /// Hides every change of mode.
+    Ref<ModeCurtain> _fadeLayer;
     Ref<GameObject> _LevelUpMenu;
     Ref<Label> _fps;
     Ref<BattleDataMng> _battleDataMng;

@@ -3,6 +3,7 @@
 #include "framework/screens/UIModalManager.h"
 #include "game/battle/modes/NormalIdleBattle.h"
 #include "game/battle/session/BattleSimulator.h"
+#include "game/battle/session/ModeCurtain.h"
 #include "game/data/BattleDataMng.h"
 #include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
@@ -166,10 +167,17 @@ Task<> BattleSimulator::OnRaidEnded() {
     const CancellationToken session = _session.Token();
     ReportDungeonWin(*_tracking, _currentMode, 1);
     co_await Delay(kRaidLingerMs, Clock::Real, session);
-    _battleUI->ShowFadeImage();
-    CleanBattle();
-    co_await Delay(kRaidFadeMs, Clock::Real, session);
-    CloseGameMode();
+    const double since = Time::Now(Clock::Real);
+    const int highest = _userData->MasterData().HeigestState().Value();
+    co_await _fadeLayer->Lower(JoinTitle(GameMode::NORMAL_MODE, highest), JoinPicture(GameMode::NORMAL_MODE));
+    if (!session.IsCancelled())
+        CleanBattle();
+    // Home as long after the fade began as ever, however long the curtain took to fall.
+    const double coveredMs = (Time::Now(Clock::Real) - since) * 1000;
+    co_await Delay(Saturate(std::max(kRaidFadeMs - coveredMs, 0.0)), Clock::Real);
+    if (!session.IsCancelled())
+        co_await GoHome();
+    co_await _fadeLayer->Raise();
 }
 
 void BattleSimulator::ShowDefeat() {

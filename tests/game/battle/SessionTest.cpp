@@ -162,7 +162,7 @@ TEST_F(SessionTest, QuittingAtAnyMomentAfterADungeonDefeatLeavesOneNormalBattle)
         Session().ForceQuitGameMode();
         Pass(3);
         EXPECT_TRUE(RunsNormally());
-        EXPECT_FALSE(Sees("QuitFade"));
+        EXPECT_FALSE(Sees("ModeCurtain"));
     }
     EXPECT_EQ(Balance(CurrencyType::Key_CashMode), 2);
 }

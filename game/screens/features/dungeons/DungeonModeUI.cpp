@@ -1,6 +1,5 @@
 #include "game/screens/features/dungeons/DungeonModeUI.h"
 
-#include "engine/animation/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,7 +17,6 @@
 namespace fh {
 namespace {
 
-constexpr float kFadeSeconds = 0.3f;
 constexpr int kCoveredMs = 900;
 
 struct Keys {
@@ -36,14 +34,9 @@ const RegisterType<DungeonModeUI, ZORBehaviour> kDungeonModeUI("DungeonModeUI");
 
 } // namespace
 
-Task<> EnterDungeonBehind(Image& cover, Ref<BattleSimulator> battle, GameMode mode, int level, int holdMs) {
-    cover.SetActive(true);
-    co_await Tweens::Fade(&cover, Ref<Graphic>(&cover), 1, kFadeSeconds);
+Task<> EnterDungeonBehind(Ref<BattleSimulator> battle, GameMode mode, int level, int holdMs) {
     if (kKeys.Contains(mode))
-        battle->StartBattle(mode, level, 0);
-    co_await Delay(holdMs, Clock::Real);
-    co_await Tweens::Fade(&cover, Ref<Graphic>(&cover), 0, kFadeSeconds);
-    cover.SetActive(false);
+        co_await battle->ChangeMode(mode, level, holdMs);
 }
 
 void DungeonModeUI::Describe(Type<DungeonModeUI>& type) {
@@ -59,7 +52,6 @@ void DungeonModeUI::Describe(Type<DungeonModeUI>& type) {
     type.Field("leftBtn", &DungeonModeUI::leftBtn);
     type.Field("_rightBtn", &DungeonModeUI::_rightBtn);
     type.Field("_dungeonMenu", &DungeonModeUI::_dungeonMenu);
-    type.Field("_fadeLayer", &DungeonModeUI::_fadeLayer);
     type.Field("_rewardRoot", &DungeonModeUI::_rewardRoot);
     type.Inject("_userData", &DungeonModeUI::_userData);
     type.Inject("_enemyAndReward", &DungeonModeUI::_enemyAndReward);
@@ -93,7 +85,7 @@ void DungeonModeUI::ZORStart() {
 
 void DungeonModeUI::PlayGameMode(GameMode mode, int level) {
     _dungeonMenu->SetActive(false);
-    EnterDungeonBehind(*_fadeLayer, _battle, mode, level, kCoveredMs);
+    EnterDungeonBehind(_battle, mode, level, kCoveredMs);
 }
 
 Task<> DungeonModeUI::EnterByAds() {

@@ -16,8 +16,9 @@ class InventoryHelper;
 class Label;
 class PlayerProfile;
 
-/// Fades `cover` in, starts the dungeon behind it, and `holdMs` later fades it out. Any other mode starts nothing.
-Task<> EnterDungeonBehind(Image& cover, Ref<BattleSimulator> battle, GameMode mode, int level, int holdMs);
+/// Starts the dungeon behind the battle's curtain, which rises `holdMs` later at the soonest. Any other mode starts
+/// nothing.
+Task<> EnterDungeonBehind(Ref<BattleSimulator> battle, GameMode mode, int level, int holdMs);
 
 /// The panel of one dungeon: its keys, the chosen level with its reward, and the ways in.
 class DungeonModeUI : public ZORBehaviour {
@@ -51,7 +52,6 @@ private:
     Ref<Button> leftBtn;
     Ref<Button> _rightBtn;
     Ref<GameObject> _dungeonMenu;
-    Ref<Image> _fadeLayer;
     /// Each child is a slot with an image "Icon" and a label.
     Ref<Transform> _rewardRoot;
     Ref<PlayerProfile> _userData;

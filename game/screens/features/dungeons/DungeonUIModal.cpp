@@ -25,7 +25,6 @@ void DungeonUIModal::Describe(Type<DungeonUIModal>& type) {
     type.Inject("_battleData", &DungeonUIModal::_battleData);
     type.Inject("_enemyAndReward", &DungeonUIModal::_enemyAndReward);
     type.Inject("_invenHelper", &DungeonUIModal::_invenHelper);
-    type.Field("_fadeLayer", &DungeonUIModal::_fadeLayer);
     type.Field("_content", &DungeonUIModal::_content);
     type.Field("_runingUI", &DungeonUIModal::_runingUI);
     type.Field("_runningText", &DungeonUIModal::_runningText);
@@ -51,7 +50,7 @@ void DungeonUIModal::PlayGameMode(GameMode mode, int level) {
     _runningText->SetText(fmt::format("{} - {}", ModeTitle(*_battleData, mode), level + 1));
     _content->SetActive(false);
     _runingUI->SetActive(true);
-    EnterDungeonBehind(*_fadeLayer, _battle, mode, level, kCoveredMs);
+    EnterDungeonBehind(_battle, mode, level, kCoveredMs);
 
     const BattleReward reward = _enemyAndReward->GetRewardAtLevel(level, mode);
     if (reward._CurrencyReward.IsEmpty())

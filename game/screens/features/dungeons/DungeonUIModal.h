@@ -29,7 +29,6 @@ private:
     Ref<BattleDataMng> _battleData;
     Ref<EnemyPowerMng> _enemyAndReward;
     Ref<InventoryHelper> _invenHelper;
-    Ref<Image> _fadeLayer;
     Ref<GameObject> _content;
     Ref<GameObject> _runingUI;
     Ref<Label> _runningText;

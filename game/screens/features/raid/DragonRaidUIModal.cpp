@@ -14,6 +14,8 @@ namespace fh {
 namespace {
 
 constexpr int kRaidStage = 1;
+/// The least time the curtain hides the raid's arena: the dragon comes on just after it rises.
+constexpr int kCoveredMs = 900;
 constexpr int kLeadersShown = 100;
 
 const RegisterType<DragonRaidUIModal, UIModal> kDragonRaidUIModal("DragonRaidUIModal");
@@ -89,7 +91,7 @@ Task<> DragonRaidUIModal::StartByAds() {
 
 void DragonRaidUIModal::Enter(const Cell<BigDouble>& keys) {
     keys.Add(-1);
-    _battle->StartBattle(GameMode::DARK_DRAGON_MODOE, kRaidStage, 0);
+    _battle->ChangeMode(GameMode::DARK_DRAGON_MODOE, kRaidStage, kCoveredMs);
     UIModalManager::Close(this);
 }
 

@@ -66,6 +66,9 @@ void BattleLevelUI::Describe(Type<BattleLevelUI>& type) {
 }
 
 Task<> BattleLevelUI::ShowFadeImage() {
+    // The curtain of a change of mode hides already what this would, and shows where the army goes.
+    if (_battle && _battle->IsBehindCurtain())
+        co_return;
     // A later fade takes over from wherever this one is.
     const CancellationToken fade = _fade.Restart();
     Tweens::KillAllOf(_fadeLayer);
