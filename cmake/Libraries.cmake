@@ -23,3 +23,4 @@ endfunction()
 
 find_libraries(recast DetourCrowd Detour Recast)
 find_libraries(sqlite SQLiteCpp sqlite3)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)

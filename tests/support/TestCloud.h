@@ -17,8 +17,10 @@ inline void PrintTo(CloudAccess access, std::ostream* out) {
 
 /// A cloud store in `folder` for devices to share, with a server on loopback if they are to reach it over HTTP.
 struct TestCloud {
-    TestCloud(const std::filesystem::path& folder, CloudAccess access) : file(folder / "store.db"), store(file) {
-        location = access == CloudAccess::Http ? server.emplace(store, CloudServerOptions{}).Address() : file.string();
+    TestCloud(const std::filesystem::path& folder, CloudAccess access, CloudStoreOptions options = {},
+              const CloudServerOptions& serverOptions = {})
+        : file(folder / "store.db"), store(file, std::move(options)) {
+        location = access == CloudAccess::Http ? server.emplace(store, serverOptions).Address() : file.string();
     }
 
     std::filesystem::path file;
