@@ -61,7 +61,12 @@ int main(int argc, char** argv) {
     int tokenDays = static_cast<int>(std::chrono::floor<std::chrono::days>(storeOptions.limits.tokenLifetime).count());
     app.set_version_flag("--version", "farvanhold-cloud " FARVANHOLD_VERSION);
     app.add_option("--listen", endpoint, "Where to serve; port 0 takes a free one")->type_name("HOST:PORT");
-    app.add_option("--db", file, "The store, created if it is missing")->type_name("FILE")->required();
+    app.add_option(
+           "--db", file,
+           "The store: a SQLite file, created if it is missing, or a PostgreSQL database as a postgresql:// URL "
+           "or a libpq connection string, which several servers may share")
+        ->type_name("FILE|URL")
+        ->required();
     app.add_option("--set", settings, "Stores a remote setting, such as AllowInterAds=1")->type_name("KEY=VALUE");
     CLI::Option* certificate = app.add_option("--cert", options.certificate, "A PEM certificate chain, for HTTPS");
     CLI::Option* key = app.add_option("--key", options.privateKey, "Its PEM private key");

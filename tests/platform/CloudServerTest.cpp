@@ -72,7 +72,7 @@ class CloudServerTest : public EngineTest {
 protected:
     TestCloud& Serve(CloudStoreOptions options = {}, CloudServerOptions serverOptions = {}) {
         options.now = [this] { return now; };
-        return cloud.emplace(TempFolder(), CloudAccess::Http, std::move(options), serverOptions);
+        return cloud.emplace(TempFolder(), access, std::move(options), serverOptions);
     }
 
     /// One request from `client` through a proxy on loopback.
@@ -83,8 +83,18 @@ protected:
     }
 
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
+    CloudAccess access = CloudAccess::Http;
     std::optional<TestCloud> cloud;
 };
+
+/// What the store keeps for the server, the same in either database.
+class CloudRulesTest : public CloudServerTest, public testing::WithParamInterface<CloudAccess> {
+protected:
+    CloudRulesTest() { access = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, CloudRulesTest, testing::Values(CloudAccess::Http, CloudAccess::Postgres),
+                         testing::PrintToStringParamName());
 
 TEST_F(CloudServerTest, SlowClientsHoldUpNobody) {
     Serve();
@@ -164,7 +174,7 @@ TEST_F(CloudServerTest, ErrorBodiesAreSentWholeWhateverRangeIsAsked) {
     }
 }
 
-TEST_F(CloudServerTest, SignUpsAndPasswordsAreLimitedPerClientAddressOnly) {
+TEST_P(CloudRulesTest, SignUpsAndPasswordsAreLimitedPerClientAddressOnly) {
     CloudLimits limits;
     limits.signUps = {.burst = 3, .perSecond = 1.0 / 360};
     limits.passwordAttempts = {.burst = 4, .perSecond = 1.0 / 60};
@@ -201,7 +211,7 @@ TEST_F(CloudServerTest, SignUpsAndPasswordsAreLimitedPerClientAddressOnly) {
     EXPECT_EQ(FromClient("203.0.113.30", kSignUpAnonymously, "{}"), Status::kTooMany);
 }
 
-TEST_F(CloudServerTest, AnUnusedTokenExpiresAndTheDeviceSignsInAgainByItself) {
+TEST_P(CloudRulesTest, AnUnusedTokenExpiresAndTheDeviceSignsInAgainByItself) {
     Serve({.limits = {.tokenLifetime = std::chrono::days(30)}});
     FrameLoop::Reset();
     Platform::SetUp({.dataFolder = TempFolder() / "device", .cloud = cloud->location, .headless = true});
@@ -238,7 +248,7 @@ TEST(AccountNamesTest, NamesThatLookAlikeAreOneAndHiddenCharactersAreRefused) {
         EXPECT_FALSE(AccountNames::KeyOf(name)) << testing::PrintToString(name);
 }
 
-TEST_F(CloudServerTest, AccountsAreFoundByTheirFoldedName) {
+TEST_P(CloudRulesTest, AccountsAreFoundByTheirFoldedName) {
     Serve();
     const Session robin = cloud->store.SignIn({"Robin", "sherwood-oak"}).value();
     EXPECT_EQ(cloud->store.SignIn({"ＲＯＢＩＮ", "sherwood-oak"}).value().userId, robin.userId);

@@ -83,3 +83,11 @@ namespace fh {
 std::unique_ptr<CloudDatabase> OpenSqliteDatabase(const std::filesystem::path& file);
 
 } // namespace fh
+
+namespace fh {
+
+/// A PostgreSQL database, as a libpq connection string or URL, with its schema created or brought up to date. Several
+/// servers may share it.
+std::unique_ptr<CloudDatabase> OpenPostgresDatabase(const std::string& connection);
+
+} // namespace fh

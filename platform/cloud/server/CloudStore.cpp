@@ -3,6 +3,8 @@
 #include "platform/cloud/server/AccountNames.h"
 #include "platform/cloud/server/Secrets.h"
 
+#include <regex>
+
 namespace fh {
 
 namespace {
@@ -11,10 +13,18 @@ namespace {
 constexpr std::int64_t kUseGranularity = 3600;
 
 std::unique_ptr<CloudDatabase> OpenDatabase(const std::string& location) {
+    if (CloudStore::NamesPostgres(location))
+        return OpenPostgresDatabase(location);
     return OpenSqliteDatabase(location);
 }
 
 } // namespace
+
+bool CloudStore::NamesPostgres(std::string_view location) {
+    static const std::regex keyValue(R"(^\s*[A-Za-z_]+\s*=)");
+    return location.starts_with("postgresql://") || location.starts_with("postgres://") ||
+           std::regex_search(location.begin(), location.end(), keyValue);
+}
 
 CloudStore::CloudStore(const std::string& location, CloudStoreOptions options)
     : _options(std::move(options)), _database(OpenDatabase(location)) {}

@@ -24,12 +24,15 @@ struct CloudStoreOptions {
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
 };
 
-/// The cloud's users, documents and settings, in a SQLite file. Any thread may call it, and several
+/// The cloud's users, documents and settings, in a SQLite file or in PostgreSQL. Any thread may call it, and several
 /// processes, servers or not, may share one database. A failure of the database throws `std::runtime_error`.
 class CloudStore {
 public:
     using UserId = CloudDatabase::UserId;
     using User = CloudDatabase::User;
+
+    /// A "postgresql://" URL or a libpq "key=value" string names a PostgreSQL database; anything else is a file.
+    static bool NamesPostgres(std::string_view location);
 
     explicit CloudStore(const std::string& location, CloudStoreOptions options = {});
     ~CloudStore();
