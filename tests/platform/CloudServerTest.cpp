@@ -203,6 +203,12 @@ TEST_P(CloudRulesTest, SignUpsAndPasswordsAreLimitedPerClientAddressOnly) {
     EXPECT_EQ(FromClient("203.0.113.8", kSignInAccount, R"({"name": "Robin", "password": "sherwood-oak"})"),
               Status::kOk);
 
+    // A bucket drains at its own rate, whatever other buckets do meanwhile.
+    now += 11min;
+    EXPECT_EQ(FromClient("203.0.113.9", kSignInAccount, wrong), Status::kUnauthorized);
+    EXPECT_EQ(FromClient("203.0.113.5", kSignUpAnonymously, "{}"), Status::kOk);
+    EXPECT_EQ(FromClient("203.0.113.5", kSignUpAnonymously, "{}"), Status::kTooMany);
+
     // A peer that is not a trusted proxy names only itself, whatever it says.
     cloud.reset();
     Serve({.limits = limits});

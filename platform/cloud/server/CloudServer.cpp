@@ -75,13 +75,30 @@ std::optional<std::string> ClientKey(std::string_view text) {
     return std::nullopt;
 }
 
+/// The peer's address as text, an IPv4 one as such also when it reaches an IPv6 socket.
 std::string PeerAddress(const sockaddr* address) {
     std::array<char, INET6_ADDRSTRLEN> text{};
-    const void* bytes = address->sa_family == AF_INET
-                            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr)
-                            : &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-    inet_ntop(address->sa_family, bytes, text.data(), text.size());
+    if (address->sa_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text.data(), text.size());
+        return text.data();
+    }
+    const in6_addr& bytes = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&bytes))
+        inet_ntop(AF_INET, &bytes.s6_addr[12], text.data(), text.size());
+    else
+        inet_ntop(AF_INET6, &bytes, text.data(), text.size());
     return text.data();
+}
+
+/// A proxy's address as `PeerAddress` writes it; an address that is not one stays as it is given, and matches nothing.
+std::string Canonical(const std::string& text) {
+    sockaddr_in v4{.sin_family = AF_INET};
+    sockaddr_in6 v6{.sin6_family = AF_INET6};
+    if (inet_pton(AF_INET, text.c_str(), &v4.sin_addr) == 1)
+        return PeerAddress(reinterpret_cast<const sockaddr*>(&v4));
+    if (inet_pton(AF_INET6, text.c_str(), &v6.sin6_addr) == 1)
+        return PeerAddress(reinterpret_cast<const sockaddr*>(&v6));
+    return text;
 }
 
 struct SslDeleter {
@@ -132,6 +149,8 @@ class CloudServer::Loop {
 public:
     Loop(CloudStore& store, const CloudServerOptions& options)
         : _store(store), _options(options), _tls(MakeTlsContext(options)), _mostConnections(MostConnections()) {
+        for (std::string& proxy : _options.trustedProxies)
+            proxy = Canonical(proxy);
         // A client that goes away while it is answered must not end the process.
         std::signal(SIGPIPE, SIG_IGN);
         _poll = epoll_create1(EPOLL_CLOEXEC);
@@ -389,7 +408,8 @@ private:
     /// The peer, unless it is a trusted proxy: then the last address that it was given and does not trust.
     std::string ClientOf(const Connection& connection, const HttpHead& head) const {
         const auto trusted = [&](std::string_view address) {
-            return std::ranges::find(_options.trustedProxies, Text::Trim(address)) != _options.trustedProxies.end();
+            const std::string canonical = Canonical(std::string(Text::Trim(address)));
+            return std::ranges::find(_options.trustedProxies, canonical) != _options.trustedProxies.end();
         };
         if (!trusted(connection.peer))
             return connection.client;

@@ -28,8 +28,9 @@ constexpr std::array kSchemaSteps{
     CREATE TABLE score_tally (
         shift INTEGER, prefix BIGINT, entries BIGINT NOT NULL, PRIMARY KEY (shift, prefix));
     CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);
-    CREATE TABLE allowances (key TEXT PRIMARY KEY, level DOUBLE PRECISION NOT NULL, at BIGINT NOT NULL);
-    CREATE INDEX allowances_by_time ON allowances (at);
+    CREATE TABLE allowances (
+        key TEXT PRIMARY KEY, level DOUBLE PRECISION NOT NULL, at BIGINT NOT NULL, drained BIGINT NOT NULL);
+    CREATE INDEX allowances_by_drain ON allowances (drained);
 )",
 };
 
@@ -50,10 +51,10 @@ const std::map<std::string, std::string> kStatements{
     {"find_session", "SELECT id, coalesce(name, ''), last_used FROM sessions JOIN users ON id = user_id "
                      "WHERE fingerprint = $1"},
     {"touch_session", "UPDATE sessions SET last_used = $1 WHERE fingerprint = $2 AND last_used < $1"},
-    {"open_allowance", "INSERT INTO allowances VALUES ($1, 0, $2) ON CONFLICT DO NOTHING"},
+    {"open_allowance", "INSERT INTO allowances VALUES ($1, 0, $2, $2) ON CONFLICT DO NOTHING"},
     {"read_allowance", "SELECT level, at FROM allowances WHERE key = $1 FOR UPDATE"},
-    {"write_allowance", "UPDATE allowances SET level = $2, at = $3 WHERE key = $1"},
-    {"drop_allowances", "DELETE FROM allowances WHERE at < $1"},
+    {"write_allowance", "UPDATE allowances SET level = $2, at = $3, drained = $4 WHERE key = $1"},
+    {"drop_allowances", "DELETE FROM allowances WHERE drained < $1"},
     {"get_save", "SELECT data, name, avatar_path FROM user_data WHERE user_id = $1"},
     {"set_save", "INSERT INTO user_data VALUES ($1, $2, $3, $4) ON CONFLICT (user_id) DO UPDATE "
                  "SET data = excluded.data, name = excluded.name, avatar_path = excluded.avatar_path"},
@@ -265,10 +266,10 @@ public:
                 std::max(0.0, last[0].as<double>() -
                                   static_cast<double>(now - last[1].as<std::int64_t>()) * allowance.perSecond);
             const bool allowed = level + 1 <= allowance.burst;
+            const auto drained = now + static_cast<std::int64_t>(std::ceil((level + 1) / allowance.perSecond));
             if (allowed)
-                work.exec_prepared("write_allowance", key, level + 1, now);
-            const auto drained = static_cast<std::int64_t>(allowance.burst / allowance.perSecond);
-            work.exec_prepared("drop_allowances", now - drained);
+                work.exec_prepared("write_allowance", key, level + 1, now, drained);
+            work.exec_prepared("drop_allowances", now);
             return allowed;
         });
     }

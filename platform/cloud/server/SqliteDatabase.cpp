@@ -39,8 +39,9 @@ constexpr const char* kSecondSchema = R"(
     CREATE UNIQUE INDEX users_by_key ON users (name_key);
     ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0;
     CREATE INDEX sessions_by_use ON sessions (last_used);
-    CREATE TABLE allowances (key TEXT PRIMARY KEY, level REAL NOT NULL, at INTEGER NOT NULL) WITHOUT ROWID;
-    CREATE INDEX allowances_by_time ON allowances (at);
+    CREATE TABLE allowances (
+        key TEXT PRIMARY KEY, level REAL NOT NULL, at INTEGER NOT NULL, drained INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX allowances_by_drain ON allowances (drained);
 )";
 
 constexpr int kVersion = 2;
@@ -184,11 +185,11 @@ public:
             if (const auto last = _db.Row("SELECT level, at FROM allowances WHERE key = ?", read, key))
                 level = std::max(0.0, last->first - static_cast<double>(now - last->second) * allowance.perSecond);
             allowed = level + 1 <= allowance.burst;
-            if (allowed)
-                _db.Run("REPLACE INTO allowances VALUES (?, ?, ?)", key, level + 1, now);
             // A bucket that has drained says nothing any more.
-            const auto drained = static_cast<std::int64_t>(allowance.burst / allowance.perSecond);
-            _db.Run("DELETE FROM allowances WHERE at < ?", now - drained);
+            const auto drained = now + static_cast<std::int64_t>(std::ceil((level + 1) / allowance.perSecond));
+            if (allowed)
+                _db.Run("REPLACE INTO allowances VALUES (?, ?, ?, ?)", key, level + 1, now, drained);
+            _db.Run("DELETE FROM allowances WHERE drained < ?", now);
         });
         return allowed;
     }
