@@ -158,6 +158,12 @@ TEST(CloudPostgresTest, TwoServersShareOneStoreAndTheSurvivorOfACrashServesEvery
     EXPECT_EQ(
         Read<Session>(Call(second.address, kSignInAccount, "", R"({"name": "robin", "password": "sherwood"})")).userId,
         robin.userId);
+
+    // Both servers counted the new users from this address against one allowance.
+    int more = 0;
+    while (Call(second.address, kSignUpAnonymously).IsOk())
+        ++more;
+    EXPECT_EQ(more, static_cast<int>(CloudLimits().signUps.burst) - 1 - kWriters);
 }
 
 TEST(CloudPostgresTest, ALostConnectionIsMadeAgainAndAnUnreachableDatabaseIsAnError) {
@@ -166,18 +172,22 @@ TEST(CloudPostgresTest, ALostConnectionIsMadeAgainAndAnUnreachableDatabaseIsAnEr
     const Session user = store.CreateAnonymousUser();
     store.SetSave(std::stoll(user.userId), {.Data = "kept"});
     pqxx::connection cluster(TestPostgres::Cluster() + " dbname=postgres");
+    const std::string name = database.Connection().substr(database.Connection().rfind('=') + 1);
+    // Returns once the store's connections are gone.
     const auto cutOff = [&] {
         pqxx::nontransaction(cluster).exec_params(
-            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = $1",
-            database.Connection().substr(database.Connection().rfind('=') + 1));
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = $1", name);
+        while (pqxx::nontransaction(cluster)
+                   .exec_params1("SELECT count(*) FROM pg_stat_activity WHERE datname = $1", name)[0]
+                   .as<int>() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     };
 
     cutOff();
     EXPECT_EQ(AnswerCloudRequest(store, {std::string(kGetSave), user.token}).body,
               R"({"Data":"kept","Name":"","AvatarPath":""})");
 
-    pqxx::nontransaction(cluster).exec(fmt::format("ALTER DATABASE {} ALLOW_CONNECTIONS false",
-                                                   database.Connection().substr(database.Connection().rfind('=') + 1)));
+    pqxx::nontransaction(cluster).exec(fmt::format("ALTER DATABASE {} ALLOW_CONNECTIONS false", name));
     cutOff();
     const Reply reply = AnswerCloudRequest(store, {std::string(kGetSave), user.token});
     EXPECT_EQ(reply.status, Status::kServerError);

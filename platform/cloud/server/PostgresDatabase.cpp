@@ -3,6 +3,8 @@
 
 #include <pqxx/pqxx>
 
+#include <poll.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -144,10 +146,12 @@ private:
     std::unique_ptr<pqxx::connection> Borrow() {
         std::unique_lock lock(_mutex);
         _returned.wait(lock, [&] { return !_idle.empty() || _open < kMostConnections; });
-        if (!_idle.empty()) {
+        while (!_idle.empty()) {
             auto database = std::move(_idle.back());
             _idle.pop_back();
-            return database;
+            if (IsAlive(*database))
+                return database;
+            --_open;
         }
         ++_open;
         lock.unlock();
@@ -160,6 +164,12 @@ private:
             Forget();
             throw;
         }
+    }
+
+    /// An idle connection has nothing to read, unless the database has said goodbye and closed it.
+    static bool IsAlive(const pqxx::connection& database) {
+        pollfd socket{.fd = database.sock(), .events = POLLIN};
+        return socket.fd >= 0 && poll(&socket, 1, 0) == 0;
     }
 
     void GiveBack(std::unique_ptr<pqxx::connection> database) {
