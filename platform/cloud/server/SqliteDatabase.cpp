@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "platform/cloud/server/AccountNames.h"
 #include "platform/cloud/server/CloudDatabase.h"
 
@@ -276,9 +277,11 @@ private:
             };
             // Of two old names that now read alike, the older account keeps the name.
             for (const auto& [id, name] :
-                 _db.Rows("SELECT id, name FROM users WHERE name IS NOT NULL ORDER BY id", read))
-                _db.Run("UPDATE OR IGNORE users SET name_key = ? WHERE id = ?",
-                        AccountNames::KeyOf(name).value_or(name), id);
+                 _db.Rows("SELECT id, name FROM users WHERE name IS NOT NULL ORDER BY id", read)) {
+                if (_db.Run("UPDATE OR IGNORE users SET name_key = ? WHERE id = ?",
+                            AccountNames::KeyOf(name).value_or(name), id) == 0)
+                    Log::Warning("Account {} reads like an older account's name, and can no longer sign in", id);
+            }
         }
         _db.exec(fmt::format("PRAGMA user_version = {}", kVersion));
     }
