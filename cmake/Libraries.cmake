@@ -23,5 +23,5 @@ endfunction()
 
 find_libraries(recast DetourCrowd Detour Recast)
 find_libraries(sqlite SQLiteCpp sqlite3)
-pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(Postgres REQUIRED IMPORTED_TARGET libpqxx libpq)
