@@ -121,7 +121,8 @@ public:
                 Drop(std::move(database));
                 Retry(attempt, error, "The database connection broke");
             } catch (const pqxx::in_doubt_error& error) {
-                // Every change here may be made twice with the same outcome, so one whose end is unknown is redone.
+                // Every change here may be made twice without harm (at worst an anonymous user is left unused), so
+                // one whose end is unknown is made again.
                 Drop(std::move(database));
                 Retry(attempt, error, "The database connection broke");
             } catch (const pqxx::transaction_rollback& error) {
