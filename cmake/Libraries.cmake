@@ -23,3 +23,5 @@ endfunction()
 
 find_libraries(detour DetourCrowd Detour)
 find_libraries(sqlite SQLiteCpp sqlite3)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
+pkg_check_modules(Postgres REQUIRED IMPORTED_TARGET libpqxx libpq)

@@ -57,12 +57,25 @@ int main(int argc, char** argv) {
     std::string file;
     std::vector<std::string> settings;
     CloudServerOptions options;
+    CloudStoreOptions storeOptions;
+    int tokenDays = static_cast<int>(std::chrono::floor<std::chrono::days>(storeOptions.limits.tokenLifetime).count());
     app.set_version_flag("--version", "farvanhold-cloud " FARVANHOLD_VERSION);
     app.add_option("--listen", endpoint, "Where to serve; port 0 takes a free one")->type_name("HOST:PORT");
-    app.add_option("--db", file, "The store, created if it is missing")->type_name("FILE")->required();
+    app.add_option(
+           "--db", file,
+           "The store: a SQLite file, created if it is missing, or a PostgreSQL database as a postgresql:// URL "
+           "or a libpq connection string, which several servers may share")
+        ->type_name("FILE|URL")
+        ->required();
     app.add_option("--set", settings, "Stores a remote setting, such as AllowInterAds=1")->type_name("KEY=VALUE");
     CLI::Option* certificate = app.add_option("--cert", options.certificate, "A PEM certificate chain, for HTTPS");
     CLI::Option* key = app.add_option("--key", options.privateKey, "Its PEM private key");
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "A proxy whose X-Forwarded-For header names the client, such as 127.0.0.1")
+        ->type_name("ADDRESS");
+    app.add_option("--token-days", tokenDays, "How long a device stays signed in without using the cloud")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 3650));
     certificate->type_name("FILE")->needs(key);
     key->type_name("FILE")->needs(certificate);
     CLI11_PARSE(app, argc, argv);
@@ -72,7 +85,8 @@ int main(int argc, char** argv) {
             ReadEndpoint(endpoint, options);
         else if (settings.empty())
             throw std::runtime_error("Give --listen, --set or both");
-        CloudStore store(file);
+        storeOptions.limits.tokenLifetime = std::chrono::days(tokenDays);
+        CloudStore store(file, storeOptions);
         for (const std::string& setting : settings)
             Apply(store, setting);
         if (!endpoint.empty())

@@ -48,6 +48,8 @@ struct Request {
     std::string operation;
     std::string token;
     std::string body;
+    /// The sender's network address, by which sign-ups and password attempts are limited; empty in this process.
+    std::string client;
 };
 
 struct Credentials {

@@ -14,7 +14,9 @@ inline constexpr int kUnauthorized = 401;
 inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooMany = 429;
 inline constexpr int kServerError = 500;
+inline constexpr int kBusy = 503;
 
 } // namespace Status
 

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <pqxx/pqxx>
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -93,6 +94,18 @@ TEST_P(CloudTest, AnAccountIsMadeAtFirstUseAndNoSecretIsStoredInTheClear) {
         EXPECT_EQ(bytes.find("sherwood"), std::string::npos);
         EXPECT_EQ(bytes.find(token) != std::string::npos, entry.path() == TempFolder() / "first/cloud-tokens.json");
         EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::others_read, std::filesystem::perms::none);
+    }
+    if (cloud.database) {
+        pqxx::connection database(cloud.database->Connection());
+        pqxx::work work(database);
+        for (const char* table : {"users", "sessions"}) {
+            const auto rows = work.exec(fmt::format("SELECT t::text FROM {} t", table));
+            for (const pqxx::row& row : rows) {
+                EXPECT_THAT(row[0].c_str(), testing::Not(testing::HasSubstr("sherwood"))) << table;
+                EXPECT_THAT(row[0].c_str(), testing::Not(testing::HasSubstr(token))) << table;
+            }
+            EXPECT_FALSE(rows.empty()) << table;
+        }
     }
 }
 

@@ -7,21 +7,43 @@
 
 namespace fh {
 
-enum class CloudAccess { InProcess, Http };
+/// How the devices of a test reach their cloud: the file itself, or a server over HTTP on that file or on PostgreSQL.
+enum class CloudAccess { InProcess, Http, Postgres };
 
-inline const auto kEveryCloudAccess = testing::Values(CloudAccess::InProcess, CloudAccess::Http);
+inline const auto kEveryCloudAccess = testing::Values(CloudAccess::InProcess, CloudAccess::Http, CloudAccess::Postgres);
 
 inline void PrintTo(CloudAccess access, std::ostream* out) {
-    *out << (access == CloudAccess::Http ? "Http" : "InProcess");
+    *out << (access == CloudAccess::Http ? "Http" : access == CloudAccess::Postgres ? "Postgres" : "InProcess");
 }
+
+/// A database of its own on the tests' PostgreSQL cluster, dropped at the end.
+class TestPostgres {
+public:
+    TestPostgres();
+    ~TestPostgres();
+
+    /// Where the cluster is: every test that names "Postgres" runs with it.
+    static std::string Cluster();
+
+    const std::string& Connection() const { return _connection; }
+
+private:
+    std::string _name;
+    std::string _connection;
+};
 
 /// A cloud store in `folder` for devices to share, with a server on loopback if they are to reach it over HTTP.
 struct TestCloud {
-    TestCloud(const std::filesystem::path& folder, CloudAccess access) : file(folder / "store.db"), store(file) {
-        location = access == CloudAccess::Http ? server.emplace(store, CloudServerOptions{}).Address() : file.string();
+    TestCloud(const std::filesystem::path& folder, CloudAccess access, CloudStoreOptions options = {},
+              const CloudServerOptions& serverOptions = {})
+        : file(folder / "store.db"),
+          database(access == CloudAccess::Postgres ? std::optional<TestPostgres>(std::in_place) : std::nullopt),
+          store(database ? database->Connection() : file.string(), std::move(options)) {
+        location = access == CloudAccess::InProcess ? file.string() : server.emplace(store, serverOptions).Address();
     }
 
     std::filesystem::path file;
+    std::optional<TestPostgres> database;
     CloudStore store;
     std::optional<CloudServer> server;
     /// What a device gives as its cloud.

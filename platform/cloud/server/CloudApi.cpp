@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "platform/cloud/server/AccountNames.h"
 #include "platform/cloud/server/CloudStore.h"
 
 namespace fh {
@@ -46,12 +47,19 @@ constexpr const char* kDone = "{}";
 
 std::string SignUpAnonymously(CloudStore& store, const Request& request) {
     BodyOf<Settings>(request);
+    Require(store.Allow(CloudStore::Limited::SignUp, request.client), Status::kTooMany,
+            "Too many new users from this address; try again later");
     return ToJson(store.CreateAnonymousUser());
 }
 
 std::string SignInAccount(CloudStore& store, const Request& request) {
     const auto credentials = BodyOf<Credentials>(request);
-    Require(credentials.AreWellFormed(), Status::kBadRequest, "The name or the password is not allowed");
+    Require(credentials.AreWellFormed() && AccountNames::KeyOf(credentials.name), Status::kBadRequest,
+            "The name or the password is not allowed");
+    Require(store.Allow(CloudStore::Limited::PasswordAttempt, request.client), Status::kTooMany,
+            "Too many sign-ins from this address; try again later");
+    Require(store.HasAccount(credentials.name) || store.Allow(CloudStore::Limited::SignUp, request.client),
+            Status::kTooMany, "Too many new users from this address; try again later");
     const std::optional<Session> session = store.SignIn(credentials);
     Require(session.has_value(), Status::kUnauthorized, "The password is wrong");
     return ToJson(*session);

@@ -1,12 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
+#include <vector>
 
 namespace fh {
 
@@ -19,9 +16,15 @@ struct CloudServerOptions {
     /// PEM files. With them the server speaks HTTPS.
     std::string certificate;
     std::string privateKey;
+    /// The proxies whose X-Forwarded-For header names the client; the address of every other peer is its own.
+    std::vector<std::string> trustedProxies;
+    /// How long a request may take to arrive: its head, from the connection or the previous answer on, and its body.
+    std::chrono::milliseconds headTime{10'000};
+    std::chrono::milliseconds bodyTime{30'000};
 };
 
-/// Serves a cloud store over HTTP(S), on threads of its own, for as long as it lives.
+/// Serves a cloud store over HTTP(S) for as long as it lives. One thread waits on every connection at once, so a
+/// client that sends slowly holds up nobody; a pool of others answers the requests that have arrived whole.
 class CloudServer {
 public:
     /// Throws `std::runtime_error` when it cannot listen.
@@ -32,12 +35,10 @@ public:
     const std::string& Address() const { return _address; }
 
 private:
-    void Route(CloudStore& store);
-    int Bind(const CloudServerOptions& options);
+    class Loop;
 
-    std::unique_ptr<httplib::Server> _server;
+    std::unique_ptr<Loop> _loop;
     std::string _address;
-    std::thread _thread;
 };
 
 } // namespace fh

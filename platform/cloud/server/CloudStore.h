@@ -1,61 +1,72 @@
 #pragma once
 
-#include "platform/cloud/CloudProtocol.h"
+#include "platform/cloud/server/CloudDatabase.h"
 
-#include <filesystem>
-#include <mutex>
-#include <optional>
+#include <chrono>
+#include <functional>
 
 namespace fh {
 
-/// The cloud's users, documents and settings, in one SQLite file. Any thread may call it, and several processes may
-/// share the file. A failure of the database throws `std::runtime_error`.
+/// How much the store lets one client address do, and how long a device stays signed in.
+struct CloudLimits {
+    using Allowance = CloudDatabase::Allowance;
+
+    /// A token that has not been used for this long signs nobody in.
+    std::chrono::seconds tokenLifetime = std::chrono::days(60);
+    /// New users, anonymous or with an account: 10 at once, then one every 6 minutes.
+    Allowance signUps{.burst = 10, .perSecond = 1.0 / 360};
+    /// Account sign-ins, right or wrong: 10 at once, then one a minute.
+    Allowance passwordAttempts{.burst = 10, .perSecond = 1.0 / 60};
+};
+
+struct CloudStoreOptions {
+    CloudLimits limits;
+    std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+};
+
+/// The cloud's users, documents and settings, in a SQLite file or in PostgreSQL. Any thread may call it, and several
+/// processes, servers or not, may share one database. A failure of the database throws `std::runtime_error`.
 class CloudStore {
 public:
-    using UserId = std::int64_t;
+    using UserId = CloudDatabase::UserId;
+    using User = CloudDatabase::User;
 
-    struct User {
-        UserId id = 0;
-        std::string name;
-    };
+    /// A "postgresql://" URL or a libpq "key=value" string names a PostgreSQL database; anything else is a file.
+    static bool NamesPostgres(std::string_view location);
 
-    explicit CloudStore(const std::filesystem::path& file);
+    explicit CloudStore(const std::string& location, CloudStoreOptions options = {});
     ~CloudStore();
 
     CloudProtocol::Session CreateAnonymousUser();
     /// Creates the account when the name is free. Nothing when the password is wrong.
     std::optional<CloudProtocol::Session> SignIn(const CloudProtocol::Credentials& credentials);
+    bool HasAccount(std::string_view name);
     std::optional<User> FindUser(std::string_view token);
 
-    std::optional<CloudUserData> GetSave(UserId user);
-    void SetSave(UserId user, const CloudUserData& save);
+    enum class Limited { SignUp, PasswordAttempt };
+    /// Whether `client` may do that once more now, counting it if so. A client that is this process is not limited.
+    bool Allow(Limited action, std::string_view client);
+
+    std::optional<CloudUserData> GetSave(UserId user) { return _database->GetSave(user); }
+    void SetSave(UserId user, const CloudUserData& save) { _database->SetSave(user, save); }
     /// False when the user has no save.
-    bool RenameSave(UserId user, const std::string& name);
+    bool RenameSave(UserId user, const std::string& name) { return _database->RenameSave(user, name); }
 
-    std::optional<LeaderboardUserData> GetEntry(UserId user);
-    void SetEntry(UserId user, const LeaderboardUserData& entry);
+    std::optional<LeaderboardUserData> GetEntry(UserId user) { return _database->GetEntry(user); }
+    void SetEntry(UserId user, const LeaderboardUserData& entry) { _database->SetEntry(user, entry); }
     /// Among equal scores the older user comes first.
-    std::vector<LeaderboardUserData> Top(int count);
-    int CountAbove(int score);
+    std::vector<LeaderboardUserData> Top(int count) { return _database->Top(count); }
+    int CountAbove(int score) { return _database->CountAbove(score); }
 
-    CloudProtocol::Settings GetSettings();
-    void SetSetting(const std::string& key, const std::string& value);
+    CloudProtocol::Settings GetSettings() { return _database->GetSettings(); }
+    void SetSetting(const std::string& key, const std::string& value) { _database->SetSetting(key, value); }
 
 private:
-    class Database;
-
-    struct Account {
-        User user;
-        std::string passwordHash;
-    };
-
-    std::optional<Account> FindAccount(const std::string& name);
-    std::optional<User> CreateAccount(const CloudProtocol::Credentials& credentials);
     CloudProtocol::Session OpenSession(const User& user, const std::string& clientId);
-    void Tally(int score, int change);
+    std::int64_t Now() const;
 
-    std::mutex _mutex;
-    std::unique_ptr<Database> _database;
+    CloudStoreOptions _options;
+    std::unique_ptr<CloudDatabase> _database;
 };
 
 } // namespace fh

@@ -1,0 +1,290 @@
+#include "engine/scene/FrameLoop.h"
+#include "platform/cloud/CloudClient.h"
+#include "platform/cloud/server/AccountNames.h"
+#include "platform/cloud/server/HttpMessage.h"
+#include "platform/cloud/server/Secrets.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/Files.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TestCloud.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+
+namespace fh {
+namespace {
+
+using namespace CloudProtocol;
+using namespace std::chrono_literals;
+
+/// A raw connection to a server on loopback, for what a well-behaved client would never send.
+class Socket {
+public:
+    explicit Socket(const std::string& address) : _descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
+        peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval patience{.tv_sec = 5};
+        setsockopt(_descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        connected = connect(_descriptor, reinterpret_cast<sockaddr*>(&peer), sizeof peer) == 0;
+    }
+    ~Socket() { close(_descriptor); }
+
+    void Send(std::string_view bytes) { send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Everything until the server closes, or nothing arrives for 5 s.
+    std::string ReadAll() {
+        std::string answer;
+        std::array<char, 4096> buffer;
+        for (ssize_t size; (size = recv(_descriptor, buffer.data(), buffer.size(), 0)) > 0;)
+            answer.append(buffer.data(), size);
+        return answer;
+    }
+
+    /// Whether the server ended the connection without answering.
+    bool WasClosed() {
+        char byte = 0;
+        return recv(_descriptor, &byte, 1, 0) == 0;
+    }
+
+    bool connected = false;
+
+private:
+    int _descriptor;
+};
+
+std::string Post(std::string_view operation, std::string_view body, std::string_view headers = "") {
+    return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}",
+                       operation, headers, body.size(), body);
+}
+
+int StatusOf(std::string_view answer) {
+    return answer.starts_with("HTTP/1.1 ") ? std::stoi(std::string(answer.substr(9, 3))) : 0;
+}
+
+class CloudServerTest : public EngineTest {
+protected:
+    TestCloud& Serve(CloudStoreOptions options = {}, CloudServerOptions serverOptions = {}) {
+        options.now = [this] { return now; };
+        return cloud.emplace(TempFolder(), access, std::move(options), serverOptions);
+    }
+
+    /// One request from `client` through a proxy on loopback.
+    int FromClient(std::string_view client, std::string_view operation, std::string_view body) {
+        Socket socket(cloud->location);
+        socket.Send(Post(operation, body, fmt::format("X-Forwarded-For: 198.51.100.1, {}\r\n", client)));
+        return StatusOf(socket.ReadAll());
+    }
+
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
+    CloudAccess access = CloudAccess::Http;
+    std::optional<TestCloud> cloud;
+};
+
+/// What the store keeps for the server, the same in either database.
+class CloudRulesTest : public CloudServerTest, public testing::WithParamInterface<CloudAccess> {
+protected:
+    CloudRulesTest() { access = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, CloudRulesTest, testing::Values(CloudAccess::Http, CloudAccess::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_F(CloudServerTest, SlowClientsHoldUpNobody) {
+    Serve();
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int index = 0; index < 200; ++index) {
+        slow.push_back(std::make_unique<Socket>(cloud->location));
+        // Half stop in the head, half in the body.
+        slow.back()->Send(index % 2 ? "POST /v1/leaderboard_data/top HTTP/1.1\r\nHo"
+                                    : "POST /v1/user_data/set HTTP/1.1\r\nContent-Length: 100\r\n\r\n{\"Da");
+    }
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    std::vector<std::future<std::pair<int, std::chrono::steady_clock::duration>>> ordinary;
+    for (int index = 0; index < 20; ++index) {
+        ordinary.push_back(std::async(std::launch::async, [&] {
+            const auto began = std::chrono::steady_clock::now();
+            const Reply reply =
+                HttpRequest{.address = cloud->location + "/v1/leaderboard_data/top", .json = "5"}.Perform();
+            return std::pair(reply.status, std::chrono::steady_clock::now() - began);
+        }));
+    }
+    for (auto& answer : ordinary) {
+        const auto [status, took] = answer.get();
+        EXPECT_EQ(status, Status::kOk);
+        slowest = std::max(slowest, took);
+    }
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count();
+    RecordProperty("slowest_ms", static_cast<int>(milliseconds));
+    fmt::print("With 200 slow connections open, the slowest of 20 requests took {} ms\n", milliseconds);
+    for (auto& socket : slow)
+        EXPECT_TRUE(socket->connected);
+}
+
+TEST_F(CloudServerTest, RequestsThatArriveTooSlowlyAreCut) {
+    Serve({}, {.headTime = 200ms, .bodyTime = 200ms});
+    Socket head(cloud->location);
+    head.Send("POST /v1/leaderboard_data/top HTTP/1.1\r\n");
+    Socket body(cloud->location);
+    body.Send("POST /v1/leaderboard_data/top HTTP/1.1\r\nContent-Length: 10\r\n\r\n12");
+    EXPECT_TRUE(head.WasClosed());
+    EXPECT_TRUE(body.WasClosed());
+}
+
+TEST_F(CloudServerTest, LengthsAndHeadsAreJudgedBeforeAnyBodyIsRead) {
+    Serve();
+    const struct {
+        std::string headers;
+        int status;
+    } cases[] = {
+        {"Content-Length: 99999999\r\n", Status::kTooLarge},
+        {"Content-Length: 2097153\r\n", Status::kTooLarge},
+        {"Content-Length: 99999999999999999999999\r\n", Status::kBadRequest},
+        {"Content-Length: -1\r\n", Status::kBadRequest},
+        {"Content-Length: 12abc\r\n", Status::kBadRequest},
+        {"Content-Length: 5\r\nContent-Length: 6\r\n", Status::kBadRequest},
+        {"Transfer-Encoding: chunked\r\n", Status::kBadRequest},
+        {"Content-Encoding: gzip\r\nContent-Length: 5\r\n", Status::kBadRequest},
+        {"X-Folded: a\r\n b\r\nContent-Length: 5\r\n", Status::kBadRequest},
+        {fmt::format("X-Long: {}\r\n", std::string(20'000, 'x')), kHeadTooLarge},
+    };
+    for (const auto& [headers, status] : cases) {
+        Socket socket(cloud->location);
+        // The body never comes: the answer must not wait for it.
+        socket.Send("POST /v1/user_data/set HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
+        EXPECT_EQ(StatusOf(socket.ReadAll()), status) << headers.substr(0, 60);
+    }
+}
+
+TEST_F(CloudServerTest, ErrorBodiesAreSentWholeWhateverRangeIsAsked) {
+    Serve();
+    for (const std::string_view range : {"Range: bytes=0-3\r\n", "Range: bytes=-2\r\n"}) {
+        Socket socket(cloud->location);
+        socket.Send(Post("user_data/get", "{}", range));
+        const std::string answer = socket.ReadAll();
+        EXPECT_EQ(StatusOf(answer), Status::kBadRequest);
+        EXPECT_THAT(answer,
+                    testing::EndsWith("Content-Length: 30\r\nConnection: close\r\n\r\nThe request must be plain JSON"));
+    }
+}
+
+TEST_P(CloudRulesTest, SignUpsAndPasswordsAreLimitedPerClientAddressOnly) {
+    CloudLimits limits;
+    limits.signUps = {.burst = 3, .perSecond = 1.0 / 360};
+    limits.passwordAttempts = {.burst = 4, .perSecond = 1.0 / 60};
+    Serve({.limits = limits}, {.trustedProxies = {"127.0.0.1"}});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(FromClient("203.0.113.5", kSignUpAnonymously, "{}"), Status::kOk);
+    EXPECT_EQ(FromClient("203.0.113.5", kSignUpAnonymously, "{}"), Status::kTooMany);
+    // An account is a new user too.
+    EXPECT_EQ(FromClient("203.0.113.5", kSignInAccount, R"({"name": "Robin", "password": "sherwood"})"),
+              Status::kTooMany);
+    EXPECT_EQ(FromClient("203.0.113.6", kSignUpAnonymously, "{}"), Status::kOk);
+    // Addresses of one IPv6 subscriber count as one.
+    EXPECT_EQ(FromClient("2001:db8:1:2::1", kSignUpAnonymously, "{}"), Status::kOk);
+    EXPECT_EQ(FromClient("2001:db8:1:2::2", kSignUpAnonymously, "{}"), Status::kOk);
+    EXPECT_EQ(FromClient("2001:db8:1:2:ffff::", kSignUpAnonymously, "{}"), Status::kOk);
+    EXPECT_EQ(FromClient("2001:db8:1:2::3", kSignUpAnonymously, "{}"), Status::kTooMany);
+    now += 6min;
+    EXPECT_EQ(FromClient("203.0.113.5", kSignUpAnonymously, "{}"), Status::kOk);
+
+    cloud->store.SignIn({"Robin", "sherwood-oak"});
+    const std::string wrong = R"({"name": "Robin", "password": "guessed"})";
+    for (int attempt = 0; attempt < 4; ++attempt)
+        EXPECT_EQ(FromClient("203.0.113.7", kSignInAccount, wrong), Status::kUnauthorized);
+    EXPECT_EQ(FromClient("203.0.113.7", kSignInAccount, R"({"name": "Robin", "password": "sherwood-oak"})"),
+              Status::kTooMany);
+    EXPECT_EQ(FromClient("203.0.113.8", kSignInAccount, R"({"name": "Robin", "password": "sherwood-oak"})"),
+              Status::kOk);
+
+    // A bucket drains at its own rate, whatever other buckets do meanwhile.
+    now += 11min;
+    EXPECT_EQ(FromClient("203.0.113.9", kSignInAccount, wrong), Status::kUnauthorized);
+    EXPECT_EQ(FromClient("203.0.113.5", kSignUpAnonymously, "{}"), Status::kOk);
+    EXPECT_EQ(FromClient("203.0.113.5", kSignUpAnonymously, "{}"), Status::kTooMany);
+
+    // A peer that is not a trusted proxy names only itself, whatever it says.
+    cloud.reset();
+    Serve({.limits = limits});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(FromClient(fmt::format("203.0.113.{}", 20 + attempt), kSignUpAnonymously, "{}"), Status::kOk);
+    EXPECT_EQ(FromClient("203.0.113.30", kSignUpAnonymously, "{}"), Status::kTooMany);
+}
+
+TEST_P(CloudRulesTest, AnUnusedTokenExpiresAndTheDeviceSignsInAgainByItself) {
+    Serve({.limits = {.tokenLifetime = std::chrono::days(30)}});
+    FrameLoop::Reset();
+    Platform::SetUp({.dataFolder = TempFolder() / "device", .cloud = cloud->location, .headless = true});
+    const auto signIn = [] {
+        Task<CloudClient::Session> session = Platform::Get<CloudClient>().SignInAnonymously();
+        EXPECT_TRUE(PassUntil([&] { return session.IsDone(); }));
+        return session.Result();
+    };
+    const CloudClient::Session first = signIn();
+    const std::string token =
+        Preferences(Platform::Get<Files>(), "cloud-tokens.json").GetString("anonymous " + cloud->location);
+    // Each use keeps the token alive for another lifetime.
+    for (int month = 0; month < 3; ++month) {
+        now += std::chrono::days(29);
+        EXPECT_EQ(signIn().userId, first.userId);
+    }
+    now += std::chrono::days(31);
+    EXPECT_FALSE(cloud->store.FindUser(token));
+    const CloudClient::Session second = signIn();
+    EXPECT_NE(second.userId, first.userId);
+    EXPECT_TRUE(cloud->store.FindUser(
+        Preferences(Platform::Get<Files>(), "cloud-tokens.json").GetString("anonymous " + cloud->location)));
+}
+
+TEST(AccountNamesTest, NamesThatLookAlikeAreOneAndHiddenCharactersAreRefused) {
+    for (const std::string_view name : {"ROBIN", "robin", "Ｒｏｂｉｎ", "ℝobin"})
+        EXPECT_EQ(AccountNames::KeyOf(name), "robin") << name;
+    EXPECT_EQ(AccountNames::KeyOf("STRASSE"), AccountNames::KeyOf("Straße"));
+    EXPECT_EQ(AccountNames::KeyOf("Ame\u0301lie"), AccountNames::KeyOf("AMÉLIE"));
+    EXPECT_NE(AccountNames::KeyOf("Robin"), AccountNames::KeyOf("Robyn"));
+    EXPECT_TRUE(AccountNames::KeyOf("Ælfrǣd 龍 Ōkami"));
+    for (const std::string_view name : {"Rob\u200Bin", "Rob\u202Ein", "\u3164", "Rob\x7Fin", "Rob\u2028in",
+                                        "Rob\u00ADin", "Rob\xC3\x28", "\xED\xA0\x80", "Rob\uE000"})
+        EXPECT_FALSE(AccountNames::KeyOf(name)) << testing::PrintToString(name);
+}
+
+TEST_P(CloudRulesTest, AccountsAreFoundByTheirFoldedName) {
+    Serve();
+    const Session robin = cloud->store.SignIn({"Robin", "sherwood-oak"}).value();
+    EXPECT_EQ(cloud->store.SignIn({"ＲＯＢＩＮ", "sherwood-oak"}).value().userId, robin.userId);
+    EXPECT_FALSE(cloud->store.SignIn({"robin", "sherwood-elm"}));
+    EXPECT_EQ(FromClient("203.0.113.9", kSignInAccount, R"({"name": "Rob\u200bin", "password": "sherwood-oak"})"),
+              Status::kBadRequest);
+}
+
+TEST_F(CloudServerTest, AStoreOfTheFirstVersionIsUpgradedWithItsAccountsAndSessions) {
+    const std::filesystem::path file = TempFolder() / "store.db";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    const std::string schema = fmt::format(R"(
+        CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE COLLATE NOCASE, password_hash TEXT);
+        CREATE TABLE sessions (fingerprint TEXT PRIMARY KEY, user INTEGER NOT NULL, client TEXT NOT NULL) WITHOUT ROWID;
+        INSERT INTO users VALUES (1, NULL, NULL), (2, 'Straße', '{}'), (3, 'STRASSE', '{}');
+        INSERT INTO sessions VALUES ('{}', 2, '');
+    )",
+                                           Secrets::HashPassword("first-one"), Secrets::HashPassword("second-one"),
+                                           Secrets::Fingerprint("old-token"));
+    ASSERT_EQ(sqlite3_exec(database, schema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    CloudStore store(file);
+    EXPECT_EQ(store.FindUser("old-token").value().id, 2);
+    // Of two names that now read alike, the older keeps it.
+    EXPECT_EQ(store.SignIn({"strasse", "first-one"}).value().userId, "2");
+    EXPECT_FALSE(store.SignIn({"STRASSE", "second-one"}));
+    EXPECT_EQ(store.CreateAnonymousUser().userId, "4");
+}
+
+} // namespace
+} // namespace fh
