@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -99,6 +100,7 @@ const std::vector<Drive::Command>& Drive::Commands() {
         {"ui", "", &Drive::PrintInterface},
         {"shot", "FILE.png", &Drive::Shoot},
         {"clock", "HOURS", &Drive::MoveClock},
+        {"size", "WIDTHxHEIGHT", &Drive::Resize},
         {"monkey", "TAPS", &Drive::Monkey},
         {"stats", "", &Drive::PrintStats},
         {"kill", "", &Drive::Kill},
@@ -230,6 +232,23 @@ void Drive::Shoot(const ScriptLine& line) {
     if (!_window)
         _window = std::make_unique<Window>(Window::Mode::Offscreen);
     _window->GetRenderer().SaveShot(line.Text(0));
+}
+
+bool Drive::SetScreenSize(const std::string& size) {
+    constexpr int kLongestSide = 8192;
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 ||
+        std::max(width, height) > kLongestSide)
+        return false;
+    Screen::SetSize(width, height);
+    return true;
+}
+
+void Drive::Resize(const ScriptLine& line) {
+    if (!SetScreenSize(line.Text(0)))
+        throw ScriptError("write the size as WIDTHxHEIGHT, like 720x1600");
 }
 
 void Drive::MoveClock(const ScriptLine& line) {

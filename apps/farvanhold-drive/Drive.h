@@ -23,6 +23,8 @@ public:
 
     /// The commands and their arguments, for `--help`.
     static std::string Usage();
+    /// Takes a size such as "540x960", in pixels; false for anything else.
+    static bool SetScreenSize(const std::string& size);
 
     /// Runs to the script's end, or until the game asks to quit. Throws `ScriptError`, naming the line, at the first
     /// command that fails or during which an exception reaches the frame loop.
@@ -57,6 +59,7 @@ private:
     void PrintInterface(const ScriptLine& line);
     void Shoot(const ScriptLine& line);
     void MoveClock(const ScriptLine& line);
+    void Resize(const ScriptLine& line);
     void Play(const ScriptLine& line);
     void Monkey(const ScriptLine& line);
     void PrintStats(const ScriptLine& line);

@@ -84,6 +84,8 @@ void SensiblePlayer::Play(double seconds) {
         _hands.WaitUntil([] { return TutorialMng::IsNotNull() && TutorialMng::Instance()->HandTarget(); },
                          TutorialMng::IsRunning() ? 0.2 : nextTurn);
     }
+    // What a chore opened at the last moment is closed again, so that the time ends at the battle.
+    GoHome();
 }
 
 void SensiblePlayer::TakeTurn() {

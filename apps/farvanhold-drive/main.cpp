@@ -20,8 +20,6 @@ namespace fh {
 
 namespace {
 
-constexpr int kLongestSide = 8192;
-
 struct Options {
     std::string script;
     std::string dataFolder;
@@ -78,23 +76,14 @@ void DeclareOptions(CLI::App& app, Options& options) {
     app.footer(Drive::Usage());
 }
 
-void SetScreenSize(const std::string& size) {
-    int width = 0;
-    int height = 0;
-    char rest = 0;
-    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 ||
-        std::max(width, height) > kLongestSide)
-        throw std::runtime_error("--size takes a width and a height, like 540x960");
-    Screen::SetSize(width, height);
-}
-
 void SetUpDevice(const Options& options) {
     const std::optional<DateTime> clock = DateTime::Parse(options.clock);
     if (!clock)
         throw std::runtime_error("--clock takes a local time, like 2027-01-04T09:00:00");
     WallClock::Set(*clock);
     Random::Seed(options.seed);
-    SetScreenSize(options.size);
+    if (!Drive::SetScreenSize(options.size))
+        throw std::runtime_error("--size takes a width and a height, like 540x960");
     for (const std::string& overlay : options.overlays)
         Content::AddOverlay(overlay);
     Platform::SetUp(

@@ -19,8 +19,18 @@ constexpr float kTouching = 3;
 /// The share of a text that something opaque may cover before it is a fault.
 constexpr float kCoveredShare = 0.15f;
 constexpr float kOpaque = 0.5f;
+/// A box less opaque than this is a wash that dims what is under it, such as the mark of a claimed reward.
+constexpr float kHidingFace = 0.8f;
+/// One that is at least this opaque leaves nothing of what is under it to be read.
+constexpr float kSolidFace = 0.95f;
 /// A graphic that covers this share of the canvas opens a new layer: a dim or a screen's backdrop.
 constexpr float kLayerShare = 0.98f;
+/// A panel of texts that is this many times as large as a text it lies over is a layer of its own over that text,
+/// such as a menu over the home screen's rows.
+constexpr float kPanelToText = 4;
+/// The points of a cover's area that are looked at, along each side.
+constexpr int kSamples = 8;
+constexpr std::uint8_t kOpaqueByte = 128;
 
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
@@ -42,6 +52,28 @@ bool IsSolid(const VisibleGraphic& entry) {
     if (!image || image->GetSprite() || image->GetFillMethod() != FillMethod::None)
         return false;
     return entry.alpha * image->GetAlpha() * std::min(image->face.a, image->faceBottom.value_or(Color{}).a) > kSolid;
+}
+
+/// The opacity that a box style shows at its least opaque, its border aside.
+float FaceOpacity(const BoxStyle& box) {
+    return std::min(box.face.a, box.faceBottom.value_or(box.face).a);
+}
+
+/// The share of `part`, a part of the picture's rectangle `shown`, where the picture is opaque.
+float OpaqueShare(const Bitmap& picture, const Rect& shown, const Rect& part) {
+    int opaque = 0;
+    for (int row = 0; row < kSamples; ++row) {
+        for (int column = 0; column < kSamples; ++column) {
+            const Vec2 point =
+                part.min + part.Size() * Vec2((column + 0.5f) / kSamples, (row + 0.5f) / kSamples) - shown.min;
+            const Vec2 place = glm::clamp(point / glm::max(shown.Size(), Vec2(1e-3f)), Vec2(0), Vec2(0.999f));
+            // The bitmap's rows run from the top.
+            const int x = static_cast<int>(place.x * static_cast<float>(picture.width));
+            const int y = static_cast<int>((1 - place.y) * static_cast<float>(picture.height - 1));
+            opaque += picture.At(x, std::clamp(y, 0, picture.height - 1))[3] >= kOpaqueByte;
+        }
+    }
+    return static_cast<float>(opaque) / (kSamples * kSamples);
 }
 
 bool HasPathEnding(const GameObject& object, std::string_view ending) {
@@ -194,7 +226,12 @@ std::vector<std::string> ScreenReader::LayoutFaults(const GameObject* within) co
             layer = index;
     }
     std::vector<std::string> faults;
-    std::vector<std::pair<std::size_t, Rect>> texts;
+    struct Text {
+        std::size_t index;
+        Rect area;
+        bool beneath;
+    };
+    std::vector<Text> texts;
     for (std::size_t index = layer; index < _graphics.size(); ++index) {
         const auto* label = dynamic_cast<const Label*>(_graphics[index].graphic);
         if (!label || !Shows(index) || label->GetPlainText().empty())
@@ -202,36 +239,96 @@ std::vector<std::string> ScreenReader::LayoutFaults(const GameObject* within) co
         const std::optional<Rect> area = TextArea(index);
         if (!area)
             continue;
+        // What lies under a panel is no part of the top layer, but what shows through must not clash with it.
+        const bool beneath = IsUnderPanel(index, *area);
         const bool mine = !within || label->GetTransform().IsChildOf(within->GetTransform());
-        if (mine && label->IsCut())
+        if (mine && !beneath && label->IsCut())
             faults.push_back("cut: " + Quoted(*label));
-        if (mine && (area->min.x < kSideMargin || area->max.x > canvas.max.x - kSideMargin))
+        if (mine && !beneath && (area->min.x < kSideMargin || area->max.x > canvas.max.x - kSideMargin))
             faults.push_back("at the side: " + Quoted(*label));
-        for (const auto& [other, otherArea] : texts) {
+        for (const auto& [other, otherArea, otherBeneath] : texts) {
             const auto& earlier = static_cast<const Label&>(*_graphics[other].graphic);
             const bool ours = mine || !within || earlier.GetTransform().IsChildOf(within->GetTransform());
-            const Vec2 overlap = area->Intersection(otherArea).Size();
-            if (ours && overlap.x > kTouching && overlap.y > kTouching)
+            const Rect both = area->Intersection(otherArea);
+            const Vec2 overlap = both.Size();
+            if (ours && !(beneath && otherBeneath) && overlap.x > kTouching && overlap.y > kTouching &&
+                !IsHiddenBetween(other, index, both))
                 faults.push_back(fmt::format("overlap: {} and {}", Quoted(earlier), Quoted(*label)));
         }
-        texts.emplace_back(index, *area);
+        texts.emplace_back(index, *area, beneath);
     }
-    for (const auto& [index, area] : texts) {
+    for (const auto& [index, area, beneath] : texts) {
         const auto& label = static_cast<const Label&>(*_graphics[index].graphic);
         if (within && !label.GetTransform().IsChildOf(within->GetTransform()))
             continue;
         for (std::size_t cover = index + 1; cover < _graphics.size(); ++cover) {
             const Graphic& graphic = *_graphics[cover].graphic;
-            if (dynamic_cast<const Label*>(&graphic) || graphic.GetTransform().IsChildOf(label.GetTransform()) ||
-                _graphics[cover].alpha * graphic.GetAlpha() < kOpaque)
+            if (graphic.GetTransform().IsChildOf(label.GetTransform()))
                 continue;
-            if (AreaOf(area.Intersection(_areas[cover])) > kCoveredShare * AreaOf(area)) {
+            // Under a panel only what is drawn on the panel can cover a text that still shows through.
+            const auto* image = dynamic_cast<const Image*>(&graphic);
+            if (beneath &&
+                (!image || image->ShownBox() || IsHiddenBetween(index, cover, area.Intersection(_areas[cover]))))
+                continue;
+            if (HiddenShare(cover, area, kHidingFace) > kCoveredShare) {
                 faults.push_back(fmt::format("covered: {} by {}", Quoted(label), graphic.GetObject().GetPath()));
                 break;
             }
         }
     }
     return faults;
+}
+
+float ScreenReader::HiddenShare(std::size_t index, const Rect& area, float hidingFace) const {
+    const Rect part = area.Intersection(_areas[index]);
+    if (AreaOf(part) <= 0)
+        return 0;
+    // Labels are checked for overlap; a 3D view shows its stage on a clear ground that only the GPU knows, and a bare
+    // graphic takes presses and draws nothing.
+    const auto* image = dynamic_cast<const Image*>(_graphics[index].graphic);
+    if (!image || image->IsAdditive())
+        return 0;
+    const float share = AreaOf(part) / AreaOf(area);
+    const float alpha = _graphics[index].alpha * image->GetAlpha();
+    if (const BoxStyle* box = image->ShownBox())
+        // A selection ring or a fading shade is a border or a wash, not a face.
+        return alpha * FaceOpacity(*box) < hidingFace ? 0 : share;
+    const Ref<Sprite> sprite = image->GetSprite();
+    if (!sprite || alpha < kOpaque)
+        return 0;
+    const Bitmap* picture = sprite->Silhouette();
+    if (!picture)
+        return share;
+    const Rect shown = ToWorld(image->GetRectTransform(), image->ShownRect());
+    // Halos and rays are mostly clear.
+    return share * OpaqueShare(*picture, shown, part.Intersection(shown));
+}
+
+bool ScreenReader::IsHiddenBetween(std::size_t earlier, std::size_t later, const Rect& area) const {
+    constexpr float kWhole = 0.9f;
+    for (std::size_t index = earlier + 1; index < later; ++index) {
+        if (HiddenShare(index, area, kSolidFace) >= kWhole)
+            return true;
+    }
+    return false;
+}
+
+bool ScreenReader::IsUnderPanel(std::size_t index, const Rect& area) const {
+    const Transform& label = _graphics[index].graphic->GetTransform();
+    for (std::size_t cover = index + 1; cover < _graphics.size(); ++cover) {
+        const Transform& panel = _graphics[cover].graphic->GetTransform();
+        if (label.IsChildOf(panel) || AreaOf(_areas[cover]) < kPanelToText * AreaOf(area) ||
+            HiddenShare(cover, area, kHidingFace) <= kCoveredShare)
+            continue;
+        const bool holdsTexts = std::any_of(_graphics.begin() + static_cast<std::ptrdiff_t>(cover) + 1, _graphics.end(),
+                                            [&](const VisibleGraphic& entry) {
+                                                return dynamic_cast<const Label*>(entry.graphic) &&
+                                                       entry.graphic->GetTransform().IsChildOf(panel);
+                                            });
+        if (holdsTexts)
+            return true;
+    }
+    return false;
 }
 
 std::optional<Rect> ScreenReader::TextArea(std::size_t index) const {

@@ -57,6 +57,12 @@ private:
     /// Where the text of a label stands on the canvas, or none for what is no label or shows no whole text.
     std::optional<Rect> TextArea(std::size_t index) const;
     bool IsWithin(std::size_t index, const GameObject& object) const;
+    /// The share of `area` that a graphic hides from sight, counting a box whose face is at least `hidingFace` opaque.
+    float HiddenShare(std::size_t index, const Rect& area, float hidingFace) const;
+    /// Whether a text lies under a later panel that has texts of its own: it is then no part of what is on top.
+    bool IsUnderPanel(std::size_t index, const Rect& area) const;
+    /// Whether what is drawn between two graphics hides `area` of the earlier one.
+    bool IsHiddenBetween(std::size_t earlier, std::size_t later, const Rect& area) const;
     std::optional<std::size_t> TopmostHit(Vec2 canvasPoint) const;
     Ref<GameObject> TakerAt(Vec2 canvasPoint) const;
 

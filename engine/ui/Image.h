@@ -27,12 +27,17 @@ public:
 
     void Paint(Painter& painter) const override;
 
+    /// The box it draws, or none for a picture or nothing.
+    const BoxStyle* ShownBox() const;
+    /// Where it draws, in its own rectangle's units.
+    Rect ShownRect() const;
+    /// An additive image brightens what is behind it and hides nothing.
+    bool IsAdditive() const { return _additive; }
+
 private:
     void PaintWhole(Painter& painter, const Rect& rect) const;
     void PaintStraightFill(Painter& painter, const Rect& rect) const;
     void PaintRadialFill(Painter& painter, const Rect& rect) const;
-    const BoxStyle* ShownBox() const;
-    Rect ShownRect() const;
 
     Ref<Sprite> _sprite;
     /// Whether it is a box while it has no sprite.

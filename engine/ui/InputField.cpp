@@ -40,6 +40,7 @@ void InputField::Describe(Type<InputField>& type) {
     type.Field("placeholder", &InputField::_placeholder);
     type.Field("whenFocused", &InputField::_whenFocused);
     type.Field("caret", &InputField::_caret);
+    type.Field("counter", &InputField::_counter);
 }
 
 void InputField::SetText(std::string text) {
@@ -131,6 +132,10 @@ void InputField::ShowText() {
         _placeholder->SetActive(_text.empty() && !_focused);
     if (_whenFocused)
         _whenFocused->SetActive(_focused);
+    if (_counter) {
+        _counter->SetActive(_characterLimit > 0);
+        _counter->SetText(fmt::format("{}/{}", CountCharacters(_text), _characterLimit));
+    }
     if (!_label)
         return;
     const bool secret = _contentType == InputContentType::Password;

@@ -66,6 +66,8 @@ private:
     Ref<GameObject> _whenFocused;
     /// A child of the label, kept at the end of the text.
     Ref<RectTransform> _caret;
+    /// Shows how many characters there are of the limit, so that the field does not stop taking them unannounced.
+    Ref<Label> _counter;
     bool _focused = false;
 };
 

@@ -49,8 +49,8 @@ Bitmap RasterizeSvg(const std::string& svg, int width, int height) {
 
 std::unique_ptr<Object> LoadIcon(const std::string& file) {
     const std::string svg = Content::ReadText(file);
-    return std::make_unique<Sprite>(ReadViewBoxSize(file, svg),
-                                    [svg](int width, int height) { return RasterizeSvg(svg, width, height); });
+    return std::make_unique<Sprite>(
+        ReadViewBoxSize(file, svg), [svg](int width, int height) { return RasterizeSvg(svg, width, height); }, true);
 }
 
 std::unique_ptr<Object> LoadShape(Markup element) {
@@ -78,5 +78,15 @@ const RegisterAssets kIcons(typeid(Sprite), "icons", ".svg", LoadIcon);
 const RegisterAssets kShapes(typeid(Sprite), ListShapes);
 
 } // namespace
+
+const Bitmap* Sprite::Silhouette() const {
+    // Enough to tell a ring or a ray from a disc.
+    constexpr int kSide = 32;
+    if (!_drawnOnTheSpot || !_source)
+        return nullptr;
+    if (!_silhouette)
+        _silhouette = _source(kSide, kSide);
+    return &*_silhouette;
+}
 
 } // namespace fh

@@ -115,19 +115,54 @@ void TutorialStep::LiftHighlight() {
         return;
     EnableLayout(*_highlightParent, false);
     RectTransform& element = *_highlightObject->objectRect;
+    _restingAnchorMin = element.GetAnchorMin();
+    _restingAnchorMax = element.GetAnchorMax();
     _restingPosition = element.GetAnchoredPosition();
     _restingSize = element.GetSizeDelta();
     _restingScale = element.GetLocalScale();
+    _restingPlace = GameObject::CreateRect(element.GetObject().GetName() + "Place", _highlightParent);
+    RectTransform& place = _restingPlace->GetRectTransform();
+    place.SetSiblingIndex(_highlightIndex);
+    place.SetAnchors(_restingAnchorMin, _restingAnchorMax);
+    place.SetPivot(element.GetPivot());
+    place.SetAnchoredPosition(_restingPosition);
+    place.SetSizeDelta(_restingSize);
+    place.SetLocalScale(_restingScale);
     element.SetParent(_tutMng->GetFocus());
+    FollowRestingPlace();
+}
+
+Task<> TutorialStep::FollowRestingPlace() {
+    // The window may be resized, or the parent laid out again, while the element is lifted.
+    while (_isLifted && !_completed && _highlightObject && _restingPlace) {
+        PlaceOverRestingPlace();
+        co_await NextFrame();
+    }
+}
+
+void TutorialStep::PlaceOverRestingPlace() const {
+    RectTransform& element = *_highlightObject->objectRect;
+    const RectTransform& place = _restingPlace->GetRectTransform();
+    const Rect area = place.GetWorldRect();
+    const Rect focus = _tutMng->GetFocus()->GetObject().GetRectTransform().GetWorldRect();
+    element.SetAnchors(Vec2(0), Vec2(0));
+    element.SetSizeDelta(place.GetSize());
+    element.SetAnchoredPosition(area.min + area.Size() * element.GetPivot() - focus.min);
 }
 
 void TutorialStep::ReturnHighlight() {
     if (!_isLifted || !_highlightObject || !_highlightParent)
         return;
     EnableLayout(*_highlightParent, true);
+    if (_restingPlace) {
+        // Out of the layout at once; the object goes at the end of the frame.
+        _restingPlace->SetActive(false);
+        Destroy(std::exchange(_restingPlace, nullptr));
+    }
     RectTransform& element = *_highlightObject->objectRect;
     element.SetParent(_highlightParent, false);
     element.SetSiblingIndex(_highlightIndex);
+    element.SetAnchors(_restingAnchorMin, _restingAnchorMax);
     element.SetAnchoredPosition(_restingPosition);
     element.SetSizeDelta(_restingSize);
     element.SetLocalScale(_restingScale);

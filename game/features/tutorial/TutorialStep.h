@@ -30,6 +30,8 @@ private:
     void PointAtTarget();
     void LiftHighlight();
     void ReturnHighlight();
+    Task<> FollowRestingPlace();
+    void PlaceOverRestingPlace() const;
     bool CanBeCompleted() const;
     bool CanClickTarget() const;
     Task<> GiveUpWhenStuck();
@@ -50,9 +52,13 @@ private:
     int _highlightIndex = 0;
     bool _isLifted = false;
     /// Its placement in that parent, which may move while the element is away.
+    Vec2 _restingAnchorMin{0};
+    Vec2 _restingAnchorMax{0};
     Vec2 _restingPosition{0};
     Vec2 _restingSize{0};
     Vec3 _restingScale{1};
+    /// An empty stand-in at that placement, which the lifted element is kept over.
+    Ref<GameObject> _restingPlace;
 
     ScopedSubscription _buttonClickDis;
     ScopedSubscription _click;

@@ -48,10 +48,10 @@ void BackendCloudFunction::LoadPlayerData(std::function<void(std::optional<std::
     ReadSave(std::move(callback));
 }
 
-void BackendCloudFunction::GetLeaderboardTop(int count, std::function<void(Entries)> callback) {
+void BackendCloudFunction::GetLeaderboardTop(int count, std::function<void(std::optional<Entries>)> callback) {
     if (!_initialized) {
         Log::Error("Failed to load the leaderboard: {}", kNotInitialized);
-        return callback({});
+        return callback(std::nullopt);
     }
     ReadTop(count, std::move(callback));
 }
@@ -209,8 +209,8 @@ Task<> BackendCloudFunction::ReadSave(std::function<void(std::optional<std::stri
     callback(data);
 }
 
-Task<> BackendCloudFunction::ReadTop(int count, std::function<void(Entries)> callback) {
-    Entries entries;
+Task<> BackendCloudFunction::ReadTop(int count, std::function<void(std::optional<Entries>)> callback) {
+    std::optional<Entries> entries;
     try {
         entries = co_await Cloud().Top(count);
     } catch (const CloudError& error) {

@@ -20,7 +20,7 @@ public:
     void SignInAnonymously(Done onSuccess, Failed onError) override;
     void SavePlayerData(std::string data) override;
     void LoadPlayerData(std::function<void(std::optional<std::string>)> callback) override;
-    void GetLeaderboardTop(int count, std::function<void(Entries)> callback) override;
+    void GetLeaderboardTop(int count, std::function<void(std::optional<Entries>)> callback) override;
     void UploadLeaderboardScore(int score, std::string name) override;
     std::string GetPlayerName() const override;
     std::string GetPlayerId() const override;
@@ -48,7 +48,7 @@ private:
     Task<> RunAnonymousSignIn(Done onSuccess, Failed onError);
     Task<> ReportWrite(Task<> write);
     Task<> ReadSave(std::function<void(std::optional<std::string>)> callback);
-    Task<> ReadTop(int count, std::function<void(Entries)> callback);
+    Task<> ReadTop(int count, std::function<void(std::optional<Entries>)> callback);
     Task<> ReadRank(std::function<void(int)> callback, int userScore);
     Task<> Rename(std::string name);
 

@@ -109,7 +109,8 @@ void CloudService::UploadLeaderboardScore(int score, const std::string& name) {
     _cloudFunction->UploadLeaderboardScore(score, name);
 }
 
-void CloudService::GetLeaderboardTop(int count, std::function<void(std::vector<LeaderboardUserData>)> callback) {
+void CloudService::GetLeaderboardTop(int count,
+                                     std::function<void(std::optional<std::vector<LeaderboardUserData>>)> callback) {
     _cloudFunction->GetLeaderboardTop(count, std::move(callback));
 }
 

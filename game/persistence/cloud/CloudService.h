@@ -31,8 +31,8 @@ public:
     void LoadSaveGame(std::function<void(std::optional<std::string>)> callback);
 
     void UploadLeaderboardScore(int score, const std::string& name);
-    /// Always answers, with an empty list on failure.
-    void GetLeaderboardTop(int count, std::function<void(std::vector<LeaderboardUserData>)> callback);
+    /// Always answers; the entries are absent when the board could not be fetched.
+    void GetLeaderboardTop(int count, std::function<void(std::optional<std::vector<LeaderboardUserData>>)> callback);
     /// Dropped, with no answer, within 30 seconds of the previous request. The rank is -1 on failure.
     void GetPlayerLeaderboardRank(std::function<void(int)> callback, int userScore);
 

@@ -19,7 +19,8 @@ public:
     virtual void SavePlayerData(std::string data) = 0;
     /// The text is empty for an account without a copy, and absent when the copy could not be fetched.
     virtual void LoadPlayerData(std::function<void(std::optional<std::string>)> callback) = 0;
-    virtual void GetLeaderboardTop(int count, std::function<void(Entries)> callback) = 0;
+    /// The entries are absent when the board could not be fetched.
+    virtual void GetLeaderboardTop(int count, std::function<void(std::optional<Entries>)> callback) = 0;
     virtual void UploadLeaderboardScore(int score, std::string name) = 0;
     virtual std::string GetPlayerName() const = 0;
     virtual std::string GetPlayerId() const = 0;

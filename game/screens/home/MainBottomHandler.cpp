@@ -43,6 +43,7 @@ void MainBottomHandler::Describe(Type<MainBottomHandler>& type) {
     type.Field("_worldBtn", &MainBottomHandler::_worldBtn);
     type.Field("_storeBtn", &MainBottomHandler::_storeBtn);
     type.Field("_upgradeTabHandler", &MainBottomHandler::_upgradeTabHandler);
+    type.Field("_bar", &MainBottomHandler::_bar);
     type.Method("SwitchUpgradeTab", &MainBottomHandler::SwitchUpgradeTab);
 }
 
@@ -97,6 +98,8 @@ void MainBottomHandler::OnBattleStarted(GameMode mode) {
         return;
     for (const Ref<Button>& button : _allBtn)
         button->SetActive(mode == GameMode::NORMAL_MODE);
+    if (_bar)
+        _bar->SetActive(mode == GameMode::NORMAL_MODE);
 }
 
 } // namespace fh

@@ -50,6 +50,8 @@ private:
     Ref<Button> _worldBtn;
     Ref<Button> _storeBtn;
     std::vector<Ref<Button>> _allBtn;
+    /// Optional: the strip the buttons stand on, which goes and comes back with them.
+    Ref<GameObject> _bar;
     Ref<TabGroupGeneral> _upgradeTabHandler;
 };
 

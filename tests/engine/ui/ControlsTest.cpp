@@ -148,7 +148,9 @@ TEST_F(ControlsTest, FieldCountsCharactersAndShowsMarkupAsTyped) {
     Tap("Name");
     player.Type("<b>é龍\b火山山");
     EXPECT_EQ(Find<InputField>("Name")->GetText(), "<b>é火山");
-    EXPECT_EQ(TextOf("Name"), "<b>é火山");
+    EXPECT_EQ(TextOf("Name/Text"), "<b>é火山");
+    // A full field says so, rather than dropping what is typed without a word.
+    EXPECT_EQ(TextOf("Name/Counter"), "6/6");
     player.Press({1, 1});
     EXPECT_FALSE(EventSystem::WantsText());
 }

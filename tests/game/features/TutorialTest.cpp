@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/script/ScreenReader.h"
+#include "engine/ui/Screen.h"
 #include "framework/screens/UIModalManager.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/features/quests/SequenceQuestChangeEvent.h"
@@ -112,6 +113,33 @@ TEST_F(TutorialTest, StepsThatNothingCanCompleteArePassedOver) {
     EXPECT_FALSE(IsPaused());
     home->SetActive(true);
     EXPECT_EQ(Find("SummonButton")->GetPath(), path);
+}
+
+TEST_F(TutorialTest, ALiftedControlFollowsItsPlaceWhenTheWindowIsResized) {
+    StartWith({OnQuest(900, {{.isShowBlockBG = true,
+                              ._targetObject = "Summon",
+                              ._highlightObject = "Summon",
+                              ._completeType = CompleteType::Click_On_Target}})});
+    const RectTransform& button = Find("SummonButton")->GetRectTransform();
+    // The lifted button may pulse, so its centre is what is compared, in canvas units.
+    const auto centre = [&] { return button.GetWorldRect().Center(); };
+    const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1; };
+    const Vec2 resting = centre();
+    CompleteQuest(900);
+    ASSERT_TRUE(PassUntil([] { return The<TutorialMng>()->HandTarget().Get() != nullptr; }, 5));
+    ASSERT_TRUE(button.IsChildOf(*The<TutorialMng>()->GetFocus()));
+    EXPECT_TRUE(near(centre(), resting));
+
+    // A taller screen keeps the row as far from the bottom, and the lifted button must stay with it.
+    Screen::SetSize(720, 1600);
+    Pass(0.2);
+    const Vec2 lifted = centre();
+    EXPECT_TRUE(near(lifted, resting)) << lifted.x << " " << lifted.y;
+    Tap("SummonButton");
+    Pass(0.5);
+    ASSERT_FALSE(button.IsChildOf(*The<TutorialMng>()->GetFocus()));
+    EXPECT_TRUE(near(centre(), lifted));
+    Screen::SetSize(540, 960);
 }
 
 TEST_F(TutorialTest, ATriggerDuringAStepsDelayIsRemembered) {

@@ -262,10 +262,15 @@ TEST_P(CloudServiceTest, RankRequestsArePacedAndFailuresAreAnsweredAndLogged) {
     askAfter(30);
     EXPECT_EQ(ranks, (std::vector{3, -1}));
 
-    std::optional<std::size_t> listed;
+    bool answered = false;
+    std::optional<std::vector<LeaderboardUserData>> listed{std::in_place};
     connection->failing = kTop;
-    Service()->GetLeaderboardTop(10, [&](auto entries) { listed = entries.size(); });
-    EXPECT_TRUE(PassUntil([&] { return listed == 0u; }));
+    Service()->GetLeaderboardTop(10, [&](auto entries) {
+        answered = true;
+        listed = std::move(entries);
+    });
+    EXPECT_TRUE(PassUntil([&] { return answered; }));
+    EXPECT_FALSE(listed) << "a failure is told apart from an empty board";
 
     const int completed = Logged("Completed");
     connection->failing = kSetEntry;
@@ -286,7 +291,7 @@ TEST_P(CloudServiceTest, ARemoteSettingArrivesAtTheSecondStartAfterItChanged) {
 TEST_F(EngineTest, ABackendThatIsNotReadyStillAnswersAndLogsNoPushToken) {
     BackendCloudFunction backend;
     int answers = 0;
-    backend.GetLeaderboardTop(5, [&](auto entries) { answers += entries.empty(); });
+    backend.GetLeaderboardTop(5, [&](auto entries) { answers += !entries; });
     backend.LoadPlayerData([&](auto document) { answers += !document; });
     backend.GetPlayerLeaderboardRank([&](int rank) { answers += rank == -1; }, 0);
     backend.SignIn({}, [&](auto) { ++answers; });

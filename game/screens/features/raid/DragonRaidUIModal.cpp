@@ -37,6 +37,7 @@ void DragonRaidUIModal::Describe(Type<DragonRaidUIModal>& type) {
     type.Field("_leaderBoad", &DragonRaidUIModal::_leaderBoad);
     type.Field("_loadingLD", &DragonRaidUIModal::_loadingLD);
     type.Field("_noLeaders", &DragonRaidUIModal::_noLeaders);
+    type.Field("_notLoaded", &DragonRaidUIModal::_notLoaded);
     type.Field("_rankUIPref", &DragonRaidUIModal::_rankUIPref);
     type.Field("_rankRoot", &DragonRaidUIModal::_rankRoot);
 }
@@ -111,19 +112,24 @@ void DragonRaidUIModal::RequestLeaderBoad() {
     _leaderBoad->SetActive(true);
     _loadingLD->SetActive(true);
     _noLeaders->SetActive(false);
-    _cloude->GetLeaderboardTop(kLeadersShown, [self = Ref(this)](const std::vector<LeaderboardUserData>& leaders) {
-        if (self)
-            self->ShowLeaders(leaders);
-    });
+    _notLoaded->SetActive(false);
+    _cloude->GetLeaderboardTop(kLeadersShown,
+                               [self = Ref(this)](std::optional<std::vector<LeaderboardUserData>> leaders) {
+                                   if (self)
+                                       self->ShowLeaders(leaders);
+                               });
 }
 
-void DragonRaidUIModal::ShowLeaders(const std::vector<LeaderboardUserData>& leaders) const {
+void DragonRaidUIModal::ShowLeaders(const std::optional<std::vector<LeaderboardUserData>>& leaders) const {
     _loadingLD->SetActive(false);
-    _noLeaders->SetActive(leaders.empty());
+    _notLoaded->SetActive(!leaders);
+    _noLeaders->SetActive(leaders && leaders->empty());
     for (const Transform* row : _rankRoot->Children())
         row->SetActive(false);
+    if (!leaders)
+        return;
     int rank = 0;
-    for (const LeaderboardUserData& leader : leaders) {
+    for (const LeaderboardUserData& leader : *leaders) {
         if (rank == _rankRoot->ChildCount())
             Instantiate(*_rankUIPref, _rankRoot);
         const Ref<LeaderboadUIItem> row = _rankRoot->GetChild(rank).GetComponent<LeaderboadUIItem>();

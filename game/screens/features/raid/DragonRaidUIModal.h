@@ -35,7 +35,8 @@ private:
     void OnDependenciesReady() override;
 
     void Enter(const Cell<BigDouble>& keys);
-    void ShowLeaders(const std::vector<LeaderboardUserData>& leaders) const;
+    /// Absent leaders could not be fetched.
+    void ShowLeaders(const std::optional<std::vector<LeaderboardUserData>>& leaders) const;
 
     Ref<Character3DShow> _dragon3d;
     Ref<Button> _EnterBtn;
@@ -51,7 +52,10 @@ private:
     Ref<CloudService> _cloude;
     Ref<GameObject> _leaderBoad;
     Ref<GameObject> _loadingLD;
+    /// Shown for a board without scores.
     Ref<GameObject> _noLeaders;
+    /// Shown for a board that could not be fetched.
+    Ref<GameObject> _notLoaded;
     Ref<LeaderboadUIItem> _rankUIPref;
     Ref<Transform> _rankRoot;
     Cell<BigDouble> _keys;

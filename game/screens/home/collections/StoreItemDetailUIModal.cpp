@@ -51,6 +51,7 @@ Task<> StoreItemDetailUIModal::PopulateDataAsync(ScreenData data) {
         co_return;
     page->BindData(item);
     page->SetActive(true);
+    _shownPage = page;
     if (type == Dragon)
         _dragonDetail->ForceShowDragon();
 }
@@ -62,9 +63,17 @@ Task<> StoreItemDetailUIModal::ShowFullGrownDragon(std::string id) {
 }
 
 Task<> StoreItemDetailUIModal::OnHide() {
+    _shownPage = nullptr;
     if (_itemData && _itemData->_itemType == GameItemType::Dragon)
         _charShow->OnReceiveData(Character3DShow::kOff, _itemData->_itemID);
     return UIModal::OnHide();
+}
+
+void StoreItemDetailUIModal::ZORUpdate() {
+    if (_shownPage && !_shownPage->IsActiveSelf()) {
+        _shownPage = nullptr;
+        UIModalManager::Close(this);
+    }
 }
 
 Ref<TroopDetail> StoreItemDetailUIModal::PageOf(GameItemType type) const {

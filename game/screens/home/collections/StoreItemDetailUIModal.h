@@ -24,6 +24,7 @@ public:
     static Task<> OpenMenu(std::string itemID, GameItemType type);
     Task<> PopulateDataAsync(ScreenData data) override;
     Task<> OnHide() override;
+    void ZORUpdate() override;
 
 private:
     Task<> ShowFullGrownDragon(std::string id);
@@ -37,6 +38,8 @@ private:
     Ref<Character3DShow> _charShow;
     Ref<InventoryHelper> _invenHelper;
     std::shared_ptr<StoreItemUIData> _itemData;
+    /// The page on show; a page hides itself once its item is equipped, and then the popup has done its work.
+    Ref<TroopDetail> _shownPage;
 };
 
 /// Makes the button of its object show an item's details.

@@ -8,6 +8,7 @@
 #include "game/battle/GlobalConfig.h"
 #include "game/data/BattleDataMng.h"
 #include "game/progression/InventoryHelper.h"
+#include "game/screens/features/dungeons/DungeonUIModal.h"
 #include "game/screens/home/HomeManager.h"
 #include "game/screens/home/hud/BattleLevelUI.h"
 
@@ -68,8 +69,15 @@ void BattleRewardPopup::OnCloseClicked() {
     UIModalManager::Close(this);
     if (mode == GameMode::DARK_DRAGON_MODOE)
         _homeUI->OpenDragonRaidMenu();
-    else if (mode != GameMode::NORMAL_MODE)
+    else if (mode != GameMode::NORMAL_MODE && !IsWorldScreenOpen())
         _homeUI->OpenDungeon();
+}
+
+bool BattleRewardPopup::IsWorldScreenOpen() {
+    // The World screen has the same panels as the home dungeon menu, and the player goes back to it.
+    const Ref<UIModalManager> screens = UIModalManager::Instance();
+    return screens && screens->CheckIfAnyModalPassCondition(
+                          [](const UIModal& modal) { return dynamic_cast<const DungeonUIModal*>(&modal) != nullptr; });
 }
 
 } // namespace fh

@@ -39,6 +39,7 @@ private:
 
     void AddEntry(CurrencyType currency, std::uint64_t amount) const;
     void OnCloseClicked();
+    static bool IsWorldScreenOpen();
 
     Ref<GameObject> _rewardItemPref;
     Ref<Transform> _rewardRoot;

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/screens/UIModalManager.h"
 #include "game/screens/features/summon/SummonedItemUI.h"
@@ -78,6 +79,30 @@ TEST_F(SummonScreensTest, ARevealThatWasLeftDoesNotRunIntoTheNext) {
     Pass(8);
     EXPECT_FALSE(Sees("AgainRunes"));
     ExpectRevealOf(5);
+}
+
+TEST_F(SummonScreensTest, TheNamesOfARevealKeepApart) {
+    // Less than this between two names on a row, in units, and they read as one.
+    constexpr float kGap = 12;
+    // Runes have the longest names.
+    Tap("RuneCard/Details/Offers/Fifteen");
+    ASSERT_TRUE(SeesWithin("AgainFive", 15));
+    std::vector<Rect> names;
+    for (const Ref<SummonedItemUI>& card : Find("SummonedPopupUIModal")->GetComponentsInChildren<SummonedItemUI>()) {
+        const Ref<Label> name = card->GetTransform().Find("Name")->GetComponent<Label>();
+        const Rect own = name->GetRectTransform().GetRect();
+        const Rect world = name->GetRectTransform().GetWorldRect();
+        const Rect text = name->GetTextRect();
+        names.push_back({world.min + (text.min - own.min), world.min + (text.max - own.min)});
+    }
+    ASSERT_EQ(names.size(), 15u);
+    for (std::size_t left = 0; left < names.size(); ++left) {
+        for (std::size_t right = 0; right < names.size(); ++right) {
+            const bool sameRow = std::abs(names[left].Center().y - names[right].Center().y) < 1;
+            if (sameRow && names[right].min.x > names[left].min.x)
+                EXPECT_GE(names[right].min.x - names[left].max.x, kGap) << left << " and " << right;
+        }
+    }
 }
 
 TEST_F(SummonScreensTest, ALevelChangeAloneRedrawsTheProgress) {

@@ -342,6 +342,68 @@ TEST_F(CollectionsTest, AnOfferedItemShowsThePageOfItsKind) {
     EXPECT_EQ(DragonOf(kDuskwing)._star.Value(), 1);
 }
 
+TEST_F(CollectionsTest, AnOfferedDragonIsAwakenedFromItsPopupOnlyOnceOwned) {
+    StartEmpty();
+    Save()._currencyData.AddCurrency(CurrencyType::Star_stone, 100000);
+    const BigDouble before = Stones().Value();
+    StoreItemDetailUIModal::OpenMenu(kDuskwing, Dragon);
+    Pass(1);
+    const std::string awaken = "StoreItemDetailUIModal/RootUI/Window/DragonDetail/Unlocked/Actions/Awaken";
+    EXPECT_FALSE(CanTap(awaken));
+    Find<DragonDetailUI>("Window/DragonDetail")->AwakenDragon();
+    EXPECT_EQ(Stones().Value(), before);
+    EXPECT_EQ(DragonOf(kDuskwing)._star.Value(), 1);
+
+    DragonOf(kDuskwing)._Level.Set(1);
+    Pass(0.4);
+    ASSERT_TRUE(CanTap(awaken));
+    TapAndSettle(awaken);
+    EXPECT_LT(Stones().Value(), before);
+}
+
+TEST_F(CollectionsTest, TheFormationShowsTheSquadsAndTheDragonsOfThePlayer) {
+    StartLate();
+    Owned().GetUserTroop("Footman", Troop)->_instance.Set(3);
+    Owned().GetUserTroop("Bowman", Troop)->_instance.Set(1);
+    Owned().GetUserTroop("HedgeMage", Troop)->_instance.Set(9);
+    Names dragons;
+    for (const auto& [id, dragon] : Owned()._dragonListData) {
+        int slot = -1;
+        if (Owned().IsItemEqiped(id, slot, Dragon))
+            dragons.push_back(id);
+    }
+    ASSERT_GE(dragons.size(), 2u);
+    const auto members = [](std::string_view line) {
+        return ActiveChildren(Find(fmt::format("FormationPage/{}/Members", line))->GetTransform());
+    };
+    const auto look = [&] {
+        TapAndSettle("ArmyBarButton");
+        TapAndSettle("FormationTab");
+    };
+
+    look();
+    EXPECT_EQ(members("Front"), (Names{"Leader", "Soldier", "Soldier", "Soldier"}));
+    EXPECT_EQ(members("Middle"), Names{"Soldier"});
+    EXPECT_EQ(members("Back").size(), 6u) << "no more than the battle fields";
+    EXPECT_FALSE(Sees("Sky/NoDragons"));
+    std::multiset<std::string> shown;
+    std::multiset<std::string> equipped;
+    for (const Transform* figure : Find("FormationPage/Sky/Members")->GetTransform().Children()) {
+        if (figure->IsActiveSelf())
+            shown.insert(figure->GetComponentInChildren<Image>()->GetSprite()->address);
+    }
+    for (const std::string& id : dragons)
+        equipped.insert(id + "_icon");
+    EXPECT_EQ(shown, equipped);
+    TapAndSettle("ArmyBarButton");
+
+    for (const std::string& id : dragons)
+        Inventory().DetachItem(id, Dragon);
+    look();
+    EXPECT_TRUE(members("Sky").empty());
+    EXPECT_TRUE(Sees("Sky/NoDragons"));
+}
+
 TEST_F(CollectionsTest, APageWithoutAMenuLeavesNothingWaiting) {
     StartLate();
     StoreItemDetailUIModal::OpenMenu("FireBallTiny", Skill);

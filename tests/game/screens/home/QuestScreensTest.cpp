@@ -1,3 +1,5 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/Screen.h"
 #include "game/features/quests/GameQuestManager.h"
 #include "game/features/quests/SequenceQuestChangeEvent.h"
 #include "platform/ads/AdNetwork.h"
@@ -80,6 +82,27 @@ TEST_F(QuestScreensTest, ADragonQuestScrollsToItsRow) {
     Quests().ActiveSequentialQuest(0);
     Pass(1);
     EXPECT_TRUE(Sees("Upgrade_ATK/Buy"));
+}
+
+TEST_F(QuestScreensTest, ALongTaskKeepsClearOfTheWidgetsEdges) {
+    // The widget's edge and its lines of text need this much between them to be read apart, in units.
+    constexpr float kRoom = 14;
+    Boot(*LoadSave("late"));
+    Pass(1);
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 1600}}) {
+        Screen::SetSize(width, height);
+        Pass(0.2);
+        const Ref<Label> task = Find<Label>("QuestWidget/Task");
+        ASSERT_EQ(task->GetPlainText(), "Clear Castle Siege level 12");
+        const Rect box = Find("QuestWidget")->GetRectTransform().GetWorldRect();
+        const Rect& own = task->GetRectTransform().GetRect();
+        const Rect text = task->GetTextRect();
+        const Rect world = task->GetRectTransform().GetWorldRect();
+        const float bottom = world.min.y + (text.min.y - own.min.y) - box.min.y;
+        EXPECT_GE(bottom, kRoom) << width << "x" << height << ": " << bottom;
+        EXPECT_FALSE(task->IsCut());
+    }
+    Screen::SetSize(540, 960);
 }
 
 TEST_F(QuestScreensTest, TheLastQuestPaysOnceAndTakesTheWidgetAway) {

@@ -158,6 +158,9 @@ int DragonDetailUI::PriceOfStarAfter(int star) const {
 }
 
 bool DragonDetailUI::CanAwaken(int star) const {
+    // The store's popup shows a dragon the player may not own in its owned look; only an owned one can be awakened.
+    if (_data->Level().Value() <= 0)
+        return false;
     const BigDouble stones = _userData->MasterData()._currencyData.GetCurrencyByType(CurrencyType::Star_stone).Value();
     return star < hardCodeMaxStar && BigDouble(PriceOfStarAfter(star)) <= stones;
 }
