@@ -1,12 +1,61 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/script/ScreenReader.h"
+#include "engine/ui/Screen.h"
+#include "engine/world/Camera.h"
 #include "framework/screens/ObjectPoolManager.h"
 #include "game/battle/GlobalConfig.h"
+#include "game/battle/combatants/CharacterBase.h"
+#include "game/battle/presentation/FieldCrowding.h"
 #include "tests/support/BattleTest.h"
 
 namespace fh {
 namespace {
 
-using FieldTest = BattleTest;
+class FieldTest : public BattleTest {
+protected:
+    /// Lets the army settle on its posts, with every enemy struck down as it comes.
+    static void Settle(double seconds) {
+        for (double passed = 0; passed < seconds; passed += kStep) {
+            KillAll(GlobalConfig::ENEMY_TAG);
+            Pass(kStep);
+        }
+    }
+
+    static std::vector<Rect> ArmyBoxes() {
+        std::vector<Rect> boxes;
+        for (const Ref<CharacterBase>& fighter : Living(GlobalConfig::PLAYER_TAG))
+            boxes.push_back(FieldCrowding::ScreenBox(*fighter, *Camera::Main()));
+        return boxes;
+    }
+
+    /// Pixels that a box may reach into a control.
+    static constexpr float kGrace = 2;
+    static constexpr double kStep = 0.25;
+};
+
+TEST_F(FieldTest, ALargeArmyStandsApartInViewAndClearOfTheControls) {
+    BootIntoBattle(*LoadSave("late"));
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 1600}}) {
+        Screen::SetSize(width, height);
+        Settle(8);
+        const std::vector<Rect> boxes = ArmyBoxes();
+        ASSERT_EQ(boxes.size(), 24u) << "the hero, 18 soldiers and 5 dragons";
+        EXPECT_LT(FieldCrowding::CrowdedShare(boxes), 0.02) << width << "x" << height;
+
+        const Rect screen = Camera::Main()->GetPixelRect();
+        for (const Rect& box : boxes)
+            EXPECT_EQ(box.Intersection(screen), box) << "whole in view";
+        for (const ScreenElement& control : ScreenReader().Elements()) {
+            if (!control.tappable)
+                continue;
+            for (const Rect& box : boxes) {
+                const Vec2 overlap = box.Intersection(control.rect).Size();
+                EXPECT_TRUE(overlap.x <= kGrace || overlap.y <= kGrace)
+                    << control.object->GetPath() << " at " << width << "x" << height;
+            }
+        }
+    }
+}
 
 TEST_F(FieldTest, EffectsPlayAtTheBattlesSpeedAndStandStillInAPause) {
     BootIntoBattle(*Veteran(3));
