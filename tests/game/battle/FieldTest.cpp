@@ -1,10 +1,12 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/script/ScreenReader.h"
 #include "engine/ui/Screen.h"
 #include "engine/world/Camera.h"
 #include "framework/screens/ObjectPoolManager.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/battle/combatants/CharacterBase.h"
+#include "game/battle/presentation/CharacterHPBar.h"
 #include "game/battle/presentation/FieldCrowding.h"
 #include "tests/support/BattleTest.h"
 
@@ -79,6 +81,47 @@ TEST_F(FieldTest, EffectsPlayAtTheBattlesSpeedAndStandStillInAPause) {
         GlobalConfig::SetBattleSpeed(1);
         ObjectPoolManager::ReturnItem(effect);
     }
+}
+
+TEST_F(FieldTest, TheBarsOfACrowdStandOneAboveAnotherAndGoBackWhenItParts) {
+    BootIntoBattle(*Veteran(3));
+    GlobalConfig::SetPauseBattle(true);
+    EntityAttribute stats;
+    stats._hp = 1000;
+    std::vector<Ref<CharacterBase>> crowd;
+    for (int soldier = 0; soldier < 6; ++soldier) {
+        const Ref<GameObject> body = ObjectPoolManager::GetItem(Assets::Load<GameObject>("Footman"));
+        body->GetTransform().SetPosition(Vec3(0.05f * static_cast<float>(soldier), 0, 3));
+        crowd.push_back(body->GetComponent<CharacterBase>());
+        crowd.back()->Init(stats, "").Result();
+        crowd.back()->TakeDamage(nullptr, 1, false);
+    }
+    Step(2);
+    const Camera& camera = *Camera::Main();
+    std::vector<Rect> bars;
+    for (const Ref<CharacterBase>& soldier : crowd) {
+        const Ref<CharacterHPBar> bar = soldier->GetComponentInChildren<CharacterHPBar>();
+        ASSERT_TRUE(bar);
+        bars.push_back(bar->ScreenRect(camera));
+    }
+    for (std::size_t one = 0; one < bars.size(); ++one) {
+        for (std::size_t other = one + 1; other < bars.size(); ++other)
+            EXPECT_TRUE(bars[one].Intersection(bars[other]).IsEmpty()) << one << " and " << other;
+    }
+
+    const auto height = [](const Ref<CharacterBase>& soldier) {
+        return soldier->GetComponentInChildren<CharacterHPBar>()->GetTransform().GetLocalPosition().y;
+    };
+    const Ref<CharacterBase> top = *std::ranges::max_element(crowd, std::less(), height);
+    const Ref<CharacterHPBar> last = top->GetComponentInChildren<CharacterHPBar>();
+    const Vec3 lifted = last->GetTransform().GetLocalPosition();
+    for (const Ref<CharacterBase>& soldier : crowd) {
+        if (soldier != top)
+            soldier->GetObject().SetActive(false);
+    }
+    Step(2);
+    EXPECT_LT(last->GetTransform().GetLocalPosition().y, lifted.y) << "alone, back in its place";
+    GlobalConfig::SetPauseBattle(false);
 }
 
 } // namespace
