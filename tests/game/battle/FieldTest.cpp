@@ -1,3 +1,4 @@
+#include "engine/animation/FloatingText.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/ScreenReader.h"
@@ -8,6 +9,7 @@
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/presentation/CharacterHPBar.h"
 #include "game/battle/presentation/FieldCrowding.h"
+#include "game/battle/presentation/NumberClearance.h"
 #include "tests/support/BattleTest.h"
 
 namespace fh {
@@ -122,6 +124,29 @@ TEST_F(FieldTest, TheBarsOfACrowdStandOneAboveAnotherAndGoBackWhenItParts) {
     Step(2);
     EXPECT_LT(last->GetTransform().GetLocalPosition().y, lifted.y) << "alone, back in its place";
     GlobalConfig::SetPauseBattle(false);
+}
+
+TEST_F(FieldTest, NumbersKeepOffTheControlsAlongTheEdges) {
+    BootIntoBattle(*LoadSave("late"));
+    Step(3);
+    const Camera& camera = *Camera::Main();
+    // A point of the world, at a fighter's height, seen at that place of the canvas.
+    const auto seenAt = [&](Vec2 canvasPoint) {
+        const Vec2 pixels = canvasPoint / Screen::CanvasSize() * Vec2(Screen::Width(), Screen::Height());
+        const CameraRay ray = camera.ScreenPointToRay(pixels);
+        return ray.origin + ray.direction * ((1.5f - ray.origin.y) / ray.direction.y);
+    };
+    const auto rectOf = [](const char* name) { return Find(name)->GetTransform().AsRect()->GetWorldRect(); };
+    const std::string text = "-1.52A";
+    for (const char* control : {"StageTitle", "LeftButtons", "RightButtons"}) {
+        const Rect area = rectOf(control);
+        const Vec3 under = seenAt(Vec2(area.Center().x, area.min.y - 20));
+        const Vec3 cleared = NumberClearance::Clear("lol", text, under, 40);
+        EXPECT_NE(cleared, under) << control;
+        EXPECT_TRUE(FloatingText::Reach("lol", text, cleared, 40).Intersection(area).IsEmpty()) << control;
+    }
+    const Vec3 open = seenAt(Screen::CanvasSize() * Vec2(0.5f, 0.6f));
+    EXPECT_EQ(NumberClearance::Clear("lol", text, open, 20), open) << "nothing in the way";
 }
 
 } // namespace
