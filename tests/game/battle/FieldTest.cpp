@@ -61,6 +61,24 @@ TEST_F(FieldTest, ALargeArmyStandsApartInViewAndClearOfTheControls) {
     }
 }
 
+TEST_F(FieldTest, TheViewWidensSmoothlyAsTheArmyGrows) {
+    BootIntoBattle(*Veteran(3));
+    Settle(3);
+    const Camera& camera = *Camera::Main();
+    const float before = camera.GetFieldOfView();
+    for (const char* troop : {"Footman", "Bowman", "HedgeMage"})
+        Save()._troopData._troopListData[troop]._instance.Set(6);
+    float last = before;
+    float steepest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        steepest = std::max(steepest, std::abs(camera.GetFieldOfView() - last));
+        last = camera.GetFieldOfView();
+    }
+    EXPECT_GT(last, before + 2) << "wider for the larger army";
+    EXPECT_LT(steepest, 0.1) << "degrees in one frame";
+}
+
 TEST_F(FieldTest, EffectsPlayAtTheBattlesSpeedAndStandStillInAPause) {
     BootIntoBattle(*Veteran(3));
     const auto speeds = [](const Ref<GameObject>& effect) {
