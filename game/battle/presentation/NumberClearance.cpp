@@ -14,8 +14,10 @@ const RegisterType<NumberClearance, Component> kNumberClearance("NumberClearance
 std::vector<NumberClearance*> clearances;
 const OnReset kReset([] { clearances.clear(); });
 
-/// Canvas units left between a text and what it keeps clear of.
-constexpr float kMargin = 6;
+/// Canvas units kept between a text and a part; a button's caption reaches this far beyond the button.
+constexpr float kMargin = 24;
+/// Canvas units by which a text is moved past the edge, so that it no longer touches it.
+constexpr float kPast = 1;
 constexpr int kMostMoves = 6;
 
 } // namespace
@@ -36,8 +38,10 @@ std::optional<Rect> NumberClearance::Blocking(const Rect& area) const {
     for (const Ref<RectTransform>& part : _areas) {
         if (!part || !part->GetObject().IsActiveInHierarchy())
             continue;
-        if (const Rect rect = part->GetWorldRect(); !rect.Intersection(area).IsEmpty())
-            return rect;
+        const Rect rect = part->GetWorldRect();
+        const Rect around{rect.min - Vec2(kMargin), rect.max + Vec2(kMargin)};
+        if (!around.Intersection(area).IsEmpty())
+            return around;
     }
     return std::nullopt;
 }
@@ -57,9 +61,9 @@ Vec3 NumberClearance::Clear(std::string_view preset, std::string_view text, Vec3
         if (!blocking || reach.IsEmpty())
             return position;
         // The shortest way out: down, or sideways away from a control at the edge. Texts rise, so never up.
-        const float down = reach.max.y - blocking->min.y + kMargin;
-        const float right = blocking->max.x - reach.min.x + kMargin;
-        const float left = reach.max.x - blocking->min.x + kMargin;
+        const float down = reach.max.y - blocking->min.y + kPast;
+        const float right = blocking->max.x - reach.min.x + kPast;
+        const float left = reach.max.x - blocking->min.x + kPast;
         const float shortest = std::min({down, right, left});
         const Vec3 way = shortest == down ? -eye.Up() : shortest == right ? eye.Right() : -eye.Right();
         // How far one unit that way moves the text on the canvas, here.
