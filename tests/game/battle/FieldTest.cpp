@@ -55,7 +55,9 @@ TEST_F(FieldTest, ALargeArmyStandsApartInViewAndClearOfTheControls) {
             for (const Rect& box : boxes) {
                 const Vec2 overlap = box.Intersection(control.rect).Size();
                 EXPECT_TRUE(overlap.x <= kGrace || overlap.y <= kGrace)
-                    << control.object->GetPath() << " at " << width << "x" << height;
+                    << control.object->GetPath() << " at " << width << "x" << height << " box " << box.min.x << ","
+                    << box.min.y << " " << box.max.x << "," << box.max.y << " control " << control.rect.min.x << ","
+                    << control.rect.min.y << " " << control.rect.max.x << "," << control.rect.max.y;
             }
         }
     }
