@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 #include "framework/screens/UIModalManager.h"
+#include "game/battle/presentation/FieldCrowding.h"
 #include "game/persistence/PlayerProfile.h"
 #include "platform/window/Window.h"
 
@@ -271,6 +272,7 @@ void Drive::Monkey(const ScriptLine& line) {
 void Drive::PrintStats(const ScriptLine&) {
     const double gameSeconds = static_cast<double>(_frames) / ScriptedPlayer::kFramesPerSecond;
     const MasterData* save = LoadedSave();
+    const std::vector<Rect> fighters = FieldCrowding::FighterBoxes();
     Print({{"frames", _frames},
            {"speed", ToThousandths(gameSeconds / SecondsSince(_began))},
            {"logic_p99_ms", Percentile99(_framesByMicroseconds, _frames) / 1000.0},
@@ -278,7 +280,10 @@ void Drive::PrintStats(const ScriptLine&) {
            {"rss_mib", ToThousandths(ResidentMebibytes())},
            // Counted from 1, as the player sees it.
            {"stage", save ? save->HeigestState().Value() + 1 : 0},
-           {"quest", save ? save->_questData.CurrentSequentialQuest.QuestID.Value() + 1 : 0}});
+           {"quest", save ? save->_questData.CurrentSequentialQuest.QuestID.Value() + 1 : 0},
+           // Of the pairs of fighters in view, the share whose boxes on the screen mostly overlap.
+           {"fighters", fighters.size()},
+           {"crowding", ToThousandths(FieldCrowding::CrowdedShare(fighters))}});
 }
 
 void Drive::Kill(const ScriptLine&) {

@@ -21,6 +21,9 @@ float NextDrift(float last) {
     return std::fmod(last + 1 + 2 / std::numbers::phi_v<float>, 2.0f) - 1;
 }
 
+/// Of a digit, in font sizes.
+constexpr Vec2 kLetter{0.52f, 0.85f};
+
 bool IsDark(Color color) {
     return 0.2f * color.r + 0.7f * color.g + 0.1f * color.b < 0.4f;
 }
@@ -50,6 +53,19 @@ void FloatingText::Show(std::string_view preset, std::string text, Vec3 position
     owner._entries.push_back({std::move(text), position, color, owner._fontSize + extraSize, drift, Time::Now()});
     if (std::ssize(owner._entries) > owner._limit)
         owner._entries.pop_front();
+}
+
+Rect FloatingText::Reach(std::string_view preset, std::string_view text, Vec3 position, float extraSize) {
+    const auto found = std::ranges::find(presets, preset, &FloatingText::_preset);
+    if (found == presets.end())
+        return {};
+    const FloatingText& owner = **found;
+    // The most a text drifts either way, and rises when it drifts most (see PlaceOf).
+    constexpr float kMostRise = 4.0f / 3;
+    const float largest = owner._scales.empty() ? 1 : *std::ranges::max_element(owner._scales);
+    const Vec2 start = Canvas::WorldToCanvas(position);
+    const Vec2 reach = kLetter * Vec2(text.size(), 1) * (owner._fontSize + extraSize) * largest / 2.0f;
+    return {start - Vec2(owner._drift, 0) - reach, start + Vec2(owner._drift, owner._rise * kMostRise) + reach};
 }
 
 void FloatingText::PaintAll(Painter& painter) {
@@ -98,8 +114,6 @@ float FloatingText::ShareOf(const Entry& entry) const {
 }
 
 Rect FloatingText::PlaceOf(const Entry& entry) const {
-    // Of a digit, in font sizes.
-    constexpr Vec2 kLetter{0.52f, 0.85f};
     const float share = ShareOf(entry);
     const float travel = 1 - (1 - share) * (1 - share);
     const Vec2 way(entry.drift * _drift, _rise * (1 + entry.drift / 3));

@@ -20,6 +20,9 @@ public:
 
     /// Shows nothing unless an enabled component has that preset name.
     static void Show(std::string_view preset, std::string text, Vec3 position, Color color, float extraSize = 0);
+    /// The part of the canvas, in its units, that a text shown now at that point may cover before it is gone; empty
+    /// without an enabled component of that preset.
+    static Rect Reach(std::string_view preset, std::string_view text, Vec3 position, float extraSize = 0);
     /// Paints the texts of every preset, in canvas units.
     static void PaintAll(Painter& painter);
 

@@ -33,6 +33,8 @@ public:
     /// From the left of the picture to its right, in degrees.
     float GetFieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    Vec2 GetLensShift() const { return _lensShift; }
+    void SetLensShift(Vec2 shift) { _lensShift = shift; }
     /// That of the `Lighting` it sees, or else its own.
     Color GetBackground() const;
     void SetBackground(Color color) { _background = color; }

@@ -14,6 +14,8 @@ public:
 
     Ref<Transform> GetFollow() const { return _follow; }
     void SetFollow(Ref<Transform> target) { _follow = target; }
+    /// Where the camera takes the followed target to be, which lags behind it.
+    std::optional<Vec3> GetFollowedPoint() const { return _followed; }
     Ref<Transform> GetLookAt() const { return _lookAt; }
     void SetLookAt(Ref<Transform> target) { _lookAt = target; }
     float GetFarClip() const;

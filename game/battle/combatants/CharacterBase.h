@@ -153,6 +153,7 @@ protected:
     void KnockBack(const IGameEntity& maker, float distance);
     void SetBodyEnabled(bool enabled);
     void SetFrozen(bool frozen);
+    void GrowTo(Vec3 scale, Ease ease);
 
     Ref<TroopDataMng> _troopData;
     Ref<UpgradeDataMng> _upgradeDataMng;
@@ -207,6 +208,8 @@ private:
     std::array<int, kEffectKinds> _effectCount{};
     Vec3 _baseScale{1};
     Tween _knockBack;
+    /// A giant's swelling or shrinking.
+    Tween _growth;
     ScopedSubscription _maxHPDis;
     ScopedSubscription _hpDis;
     ScopedSubscription _atkSpdDis;

@@ -15,6 +15,8 @@ constexpr float kHPBarSeconds = 1;
 constexpr float kBossKnockBack = 0.9f;
 constexpr float kKnockBackSeconds = 0.38f;
 constexpr float kGiantScale = 2;
+/// A giant swells up and shrinks back over this long, rather than in one frame.
+constexpr float kGiantGrowSeconds = 0.3f;
 constexpr double kGiantDamageShare = 0.5;
 
 RunningAttribute Loss(float hp) {
@@ -114,7 +116,7 @@ void CharacterBase::OnEffectAplied(eAbilityEffect effect) {
     if (effect == eAbilityEffect::FREEZE)
         SetFrozen(true);
     else if (effect == eAbilityEffect::GIANTIZATION)
-        GetTransform().SetLocalScale(_baseScale * kGiantScale);
+        GrowTo(_baseScale * kGiantScale, Ease::OutBack);
     else if (effect == eAbilityEffect::IGNORE_DAMAGE)
         _ignoreDamage = true;
     if (_feedback && _isReady)
@@ -126,7 +128,7 @@ void CharacterBase::OnEffectRemoved(eAbilityEffect effect) {
     if (effect == eAbilityEffect::FREEZE && wasLast)
         SetFrozen(false);
     else if (effect == eAbilityEffect::GIANTIZATION)
-        GetTransform().SetLocalScale(_baseScale);
+        GrowTo(_baseScale, Ease::InOutSine);
     else if (effect == eAbilityEffect::IGNORE_DAMAGE)
         _ignoreDamage = false;
     if (_feedback && wasLast)
@@ -144,13 +146,19 @@ void CharacterBase::ClearEffects() {
     _Attributes->ClearEffects();
     if (IsFrozen())
         SetFrozen(false);
-    if (EffectCount(eAbilityEffect::GIANTIZATION) > 0)
+    if (EffectCount(eAbilityEffect::GIANTIZATION) > 0 || _growth.IsActive())
         GetTransform().SetLocalScale(_baseScale);
+    _growth.Kill();
     if (_feedback)
         _feedback->HideEffects();
     _effectCount.fill(0);
     _ignoreDamage = false;
     _knockBack.Kill();
+}
+
+void CharacterBase::GrowTo(Vec3 scale, Ease ease) {
+    _growth.Kill();
+    _growth = Tweens::Scale(this, &GetTransform(), scale, kGiantGrowSeconds).SetEase(ease);
 }
 
 Vec3 CharacterBase::NumberPosition() const {

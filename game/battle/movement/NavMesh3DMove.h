@@ -25,6 +25,7 @@ public:
 
     /// Sets its spot in the formation.
     void SetDefaltPos(Vec3 position) { _defaultPos = position; }
+    Vec3 GetDefaltPos() const { return _defaultPos; }
     void GoToSpawnPosition();
     /// Switches its steering. The object itself is switched through `GetObject`.
     void SetActive(bool active) { _activeUpdate = active; }

@@ -3,6 +3,7 @@
 #include "engine/animation/FloatingText.h"
 #include "framework/core/BigString.h"
 #include "game/battle/combatants/CharacterBase.h"
+#include "game/battle/presentation/NumberClearance.h"
 
 namespace fh {
 namespace {
@@ -23,7 +24,9 @@ void Show(const char* sign, BigDouble amount, Vec3 position, const char* colorNa
     const Color color = Color::Parse(colorName).value_or(Color{});
     position.x += Random::Cosmetic().Range(-0.2f, 0.2f);
     position.y += Random::Cosmetic().Range(0.1f, 0.23f);
-    FloatingText::Show(kPreset, sign + BigString::ToUIString(amount, 2, false), position, color, extraSize);
+    std::string text = sign + BigString::ToUIString(amount, 2, false);
+    position = NumberClearance::Clear(kPreset, text, position, extraSize);
+    FloatingText::Show(kPreset, std::move(text), position, color, extraSize);
 }
 
 } // namespace

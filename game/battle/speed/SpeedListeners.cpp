@@ -23,8 +23,9 @@ void AnimatorSpeedListener::Start() {
 }
 
 void ParticleSpeedListener::Start() {
-    GlobalConfig::BattleSpeed.Subscribe(this, [particles = GetComponentInChildren<ParticleSystem>(true)](float speed) {
-        if (particles)
+    // An effect is often made of several systems side by side, which would otherwise play on at their own pace.
+    GlobalConfig::BattleSpeed.Subscribe(this, [this](float speed) {
+        for (const Ref<ParticleSystem>& particles : GetComponentsInChildren<ParticleSystem>(true))
             particles->SetPlaybackSpeed(speed);
     });
 }

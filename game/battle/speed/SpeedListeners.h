@@ -13,7 +13,7 @@ public:
     void Start() override;
 };
 
-/// Plays the particle system on or below its object at the battle's speed.
+/// Plays the particle systems on and below its object at the battle's speed.
 class ParticleSpeedListener : public Component {
 public:
     void Start() override;

@@ -214,6 +214,27 @@ TEST_F(CombatTest, AnEnemyPaysOnceAndComesOutOfThePoolFresh) {
     EXPECT_EQ(rewards, (std::vector<float>{250, 1000}));
 }
 
+TEST_F(CombatTest, AGiantSwellsAndShrinksOverAMomentAndIsWholeWhenSetUpAgain) {
+    const auto ally = Field("TestAlly", {});
+    const auto scale = [&] { return ally->GetTransform().GetLocalScale().x; };
+    ally->TakeEffect(nullptr, {Effect(GIANTIZATION, 1)});
+    Step();
+    EXPECT_GT(scale(), 1);
+    EXPECT_LT(scale(), 1.9) << "not in one frame";
+    Pass(0.5);
+    EXPECT_NEAR(scale(), 2, 0.001);
+    Pass(0.6);
+    EXPECT_GT(scale(), 1.1) << "shrinking";
+    Pass(0.5);
+    EXPECT_NEAR(scale(), 1, 0.001);
+
+    ally->TakeEffect(nullptr, {Effect(GIANTIZATION, 0.4)});
+    Pass(0.5);
+    ally->Init(Stats(), "").Result();
+    Pass(0.5);
+    EXPECT_EQ(ally->GetTransform().GetLocalScale(), Vec3(1)) << "set up again while shrinking";
+}
+
 TEST_F(CombatTest, TheChestShowsItsShieldOnlyWhileImmune) {
     Field("TestAlly", {0, 0, 1});
     const auto chest = Field("TestChest", {}, "Guard");
