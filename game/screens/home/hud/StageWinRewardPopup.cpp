@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleMessages.h"
 #include "game/features/tutorial/TutorialChanged.h"
 #include "game/features/tutorial/TutorialMng.h"
 #include "game/progression/InventoryHelper.h"
@@ -29,6 +30,11 @@ void StageWinRewardPopup::Describe(Type<StageWinRewardPopup>& type) {
 void StageWinRewardPopup::OnDependenciesReady() {
     Broker::Subscribe<TutorialChanged>(this, [this](const TutorialChanged& change) {
         if (change._isStart)
+            SetActive(false);
+    });
+    // A dungeon or the raid begins with its own arena and title; a banner of the stage left behind would sit over it.
+    Broker::Subscribe<BattleStaredEvent>(this, [this](const BattleStaredEvent& start) {
+        if (start._mode != GameMode::NORMAL_MODE)
             SetActive(false);
     });
 }

@@ -13,8 +13,8 @@ class StageWinRewardPopup : public ZORBehaviour {
 public:
     static void Describe(Type<StageWinRewardPopup>& type);
 
-    /// `stage` counts from 0. Rows beyond the rewards are hidden. While a lesson speaks the panel stays away: the
-    /// rewards are paid all the same.
+    /// `stage` counts from 0. Rows beyond the rewards are hidden. While a lesson speaks the panel stays away, and it
+    /// goes when a side mode starts: the rewards are paid all the same.
     void Show(const std::vector<CurrencyReward>& rewards, int stage);
 
 private:
