@@ -161,7 +161,11 @@ public:
     }
 
     ~Loop() {
-        _stopping = true;
+        {
+            // Under the workers' lock: a worker between its test and its wait would sleep through the news.
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
         Wake();
         _work.notify_all();
         if (_thread.joinable())
