@@ -61,7 +61,7 @@ Task<> WormMonsterBoss::Init(EntityAttribute initAttribute, std::string abilityI
 
 Task<> WormMonsterBoss::InitLockAbilities(std::vector<LockAbilitiesConfig> config) {
     co_await EnemyBase::InitLockAbilities(std::move(config));
-    _flameObject->Init(Sides::Opposite(GetObject().GetTag()), _abilities.at(_abilities.size() - 1), Ref(this));
+    _flameObject->Init(Sides::Opposite(GetObject().GetTag()), Abilities().at(Abilities().size() - 1), Ref(this));
 }
 
 void UnDieDarkDragon::Describe(Type<UnDieDarkDragon>& type) {
@@ -93,7 +93,7 @@ void UnDieDarkDragon::TakeDamage(Ref<IGameEntity> maker, BigDouble damage, bool 
 }
 
 void UnDieDarkDragon::Die() {
-    if (!_isReady)
+    if (!IsReady())
         return;
     const auto level = static_cast<std::size_t>(++_level);
     if (level >= _LevelPowerList.size())
@@ -104,7 +104,7 @@ void UnDieDarkDragon::Die() {
     EntityAttribute stats = _baseAttribute.Clone();
     stats._atk = _baseAttribute._atk * power * kAttackPerLevel * static_cast<float>(level);
     stats._hp = _baseAttribute._hp * power * kHPPerLevel * static_cast<float>(level) * kHPBoost;
-    _Attributes->UpdataAttribute(stats, true);
+    GetAttributeSystem()->UpdataAttribute(stats, true);
     Announce(UnDieDarkDragonEventState::LevelUP);
 }
 
@@ -129,8 +129,8 @@ void UnDieDarkDragon::Announce(UnDieDarkDragonEventState state) const {
     Broker::Publish(UnDieDarkDragonEvent{._state = state,
                                          .level = _level,
                                          ._takeDamage = _takeDamageCallback,
-                                         ._maxHP = _Attributes->MAX_HP().Value(),
-                                         ._hpAttribute = _Attributes->HP()});
+                                         ._maxHP = GetAttributeSystem()->MAX_HP().Value(),
+                                         ._hpAttribute = GetAttributeSystem()->HP()});
 }
 
 } // namespace fh

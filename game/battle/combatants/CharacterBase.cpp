@@ -11,9 +11,6 @@
 #include "game/battle/combatants/AttributeSystem.h"
 #include "game/battle/combatants/TroopComponent.h"
 #include "game/battle/movement/CharacterMoveBase.h"
-#include "game/battle/presentation/CharacterHPBar.h"
-#include "game/battle/presentation/CombatFeedback.h"
-#include "game/battle/presentation/DamageNumbers.h"
 #include "game/battle/projectiles/AutoReturnPool.h"
 #include "game/data/TroopDataMng.h"
 #include "game/persistence/PlayerProfile.h"
@@ -21,7 +18,6 @@
 #include "game/progression/PlayerAttribute.h"
 #include "game/progression/UpgradeDataMng.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 
 namespace fh {
 namespace {
@@ -69,10 +65,8 @@ void CharacterBase::ConverTroopAttribute(EntityAttribute& attribute) {
 void CharacterBase::ZORAwake() {
     _anim = GetComponent<Animator>();
     _Attributes = GetComponent<AttributeSystem>();
-    _audio = GetComponent<AudioSource>();
     _box = GetComponent<BoxCollider>();
-    _feedback = GetComponent<CombatFeedback>();
-    _hpbar = GetComponentInChildren<CharacterHPBar>(true);
+    _cues.Find(*this);
     _baseScale = GetTransform().GetLocalScale();
 }
 
@@ -126,7 +120,7 @@ Task<> CharacterBase::Init(EntityAttribute initAttribute, std::string abilityID,
     _isReady = true;
     InitMovement();
     _troopComponent = GetComponent<TroopComponent>();
-    ShowHPBar(false);
+    _cues.ShowHPBar(false);
 }
 
 void CharacterBase::BindCells() {
@@ -135,10 +129,7 @@ void CharacterBase::BindCells() {
         if (_moveCompnent)
             _moveCompnent->SetMoveSpeed(speed);
     });
-    _maxHPDis = stats.MAX_HP().Subscribe(this, [this](float max) {
-        if (_hpbar)
-            _hpbar->SetMaxValue(max);
-    });
+    _maxHPDis = stats.MAX_HP().Subscribe(this, [this](float max) { _cues.SetMaxHP(max); });
     _hpDis = stats.HP().Subscribe(this, [this](float hp) { OnHPChanged(hp); });
     if (_anim)
         _atkSpdDis = stats.ATKSPD().Subscribe(this, [this](float speed) { _anim->SetFloat(AnimAtkSpeedID, speed); });
@@ -146,13 +137,12 @@ void CharacterBase::BindCells() {
     // The cell still holds the last heal of an earlier life, which must not be shown again.
     _healingDis = stats.HealingData().SubscribeToChanges(this, [this](float amount) {
         if (amount > 0)
-            DamageNumbers::ShowHealing(amount, NumberPosition());
+            _cues.ShowHealing(amount, GetTransform());
     });
 }
 
 void CharacterBase::OnHPChanged(float hp) {
-    if (_hpbar)
-        _hpbar->SetValue(hp);
+    _cues.SetHP(hp);
     if (hp <= 0)
         Die();
 }
@@ -173,11 +163,15 @@ void CharacterBase::InitMovement() {
 
 Task<> CharacterBase::InitLockAbilities(std::vector<LockAbilitiesConfig> config) {
     co_await DependenciesReady();
-    _listLockAbility = std::move(config);
-    for (const LockAbilitiesConfig& entry : _listLockAbility) {
+    for (const LockAbilitiesConfig& entry : KeepLockAbilities(std::move(config))) {
         if (_invenData && _invenData->Level().Value() >= entry._unlockLevel)
             TryInitAbility(FindSkillData(entry._abilityID), entry._abilityID, true);
     }
+}
+
+const std::vector<LockAbilitiesConfig>& CharacterBase::KeepLockAbilities(std::vector<LockAbilitiesConfig> config) {
+    _listLockAbility = std::move(config);
+    return _listLockAbility;
 }
 
 void CharacterBase::SetUpInvenData(Ref<IInventoryUIData> data, bool isMainHero) {
@@ -210,10 +204,7 @@ void CharacterBase::ApplyFinalAttribute(bool overideHP) {
 
 void CharacterBase::Update() {
     const float deltaTime = Time::Delta();
-    if (hpShowCounter > 0)
-        hpShowCounter -= deltaTime;
-    if (hpShowCounter <= 0)
-        ShowHPBar(false);
+    _cues.Tick(deltaTime);
     if (!IsAlive() || !_activeUpdate)
         return;
 
@@ -233,14 +224,13 @@ void CharacterBase::Die() {
 
     if (GetObjectTag() == GlobalConfig::PLAYER_TAG)
         Broker::Publish(ChatacterDeadOrSpawn{.isDead = true, .Position = GetTransform().GetPosition()});
-    ShowHPBar(false);
+    _cues.ShowHPBar(false);
     if (_anim)
         _anim->SetBool(AnimAliveID, false);
     SetAnimMove(false);
     if (_moveCompnent)
         _moveCompnent->Ondead();
-    if (_feedback)
-        _feedback->ShowDeath();
+    _cues.ShowDeath();
     _isReady = false;
     _Attributes->ActiveRuntime(false);
     PlayDeathEffect();
@@ -266,16 +256,15 @@ void CharacterBase::PlayDeathEffect() const {
 void CharacterBase::ResetAll() {
     _Attributes->ResetHP();
     _Attributes->ActiveRuntime(true);
-    ShowHPBar(true);
+    _cues.ShowHPBar(true);
     if (_anim)
         _anim->SetBool(AnimAliveID, true);
     SetAnimMove(false);
     if (_moveCompnent)
         _moveCompnent->OnRevive();
-    if (_feedback)
-        _feedback->ShowLife();
+    _cues.ShowLife();
     _isReady = true;
-    _ignoreDamage = false;
+    _effects.SetIgnoreDamage(false);
     SetBodyEnabled(true);
     if (GetObjectTag() != GlobalConfig::PLAYER_TAG)
         return;
@@ -321,11 +310,6 @@ void CharacterBase::SetBodyEnabled(bool enabled) {
         _box->SetEnabled(enabled);
 }
 
-void CharacterBase::ShowHPBar(bool shown) {
-    if (_hpbar && _hpbar->IsActiveSelf() != shown)
-        _hpbar->SetActive(shown);
-}
-
 Vec3 CharacterBase::AttackPoint() const {
     return _attackPoint ? _attackPoint->GetPosition() : SelfPosition();
 }
@@ -355,8 +339,8 @@ TroopType CharacterBase::GetTroopType() const {
 
 void CharacterBase::OnSkillExcute(const std::string& name) {
     const auto entry = std::ranges::find(_audioSkill, name, &AudioSkillSetup::_skillName);
-    if (_audio && entry != _audioSkill.end())
-        _audio->PlayOneShot(entry->_sound);
+    if (entry != _audioSkill.end())
+        _cues.PlaySound(entry->_sound);
 }
 
 } // namespace fh

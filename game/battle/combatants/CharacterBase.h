@@ -5,10 +5,11 @@
 #include "framework/core/ZORBehaviour.h"
 #include "game/battle/abilities/SkillData.h"
 #include "game/battle/combatants/CombatMessages.h"
+#include "game/battle/combatants/CombatantCues.h"
+#include "game/battle/combatants/EffectTally.h"
 #include "game/battle/combatants/IGameEntity.h"
 #include "game/data/ItemConfig.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -16,11 +17,8 @@ namespace fh {
 
 class AbilityBase;
 class Animator;
-class AudioSource;
 class BoxCollider;
-class CharacterHPBar;
 class CharacterMoveBase;
-class CombatFeedback;
 class IInventoryUIData;
 class ParticleSystem;
 class PlayerAttribute;
@@ -119,6 +117,8 @@ public:
 
     Ref<Animator> Anim() const { return _anim; }
     const std::vector<Ref<AbilityBase>>& Abilities() const { return _abilities; }
+    /// A boss is not frozen, and an enemy boss is not knocked back by hits.
+    bool IsBoss() const { return _isBoss; }
 
     void ZORAwake() override;
     void ZORStart() override;
@@ -155,6 +155,38 @@ protected:
     void SetFrozen(bool frozen);
     void GrowTo(Vec3 scale, Ease ease);
 
+    // What subclasses may reach of the combatant's state.
+    const Ref<TroopDataMng>& TroopData() const { return _troopData; }
+    const Ref<UpgradeDataMng>& Upgrades() const { return _upgradeDataMng; }
+    const Ref<PlayerAttribute>& PlayerAttributes() const { return _playerAttributeMng; }
+    const Ref<PlayerProfile>& Profile() const { return _userData; }
+    const Ref<CharacterMoveBase>& Mover() const { return _moveCompnent; }
+    void SetAttackPoint(Ref<Transform> point) { _attackPoint = std::move(point); }
+    int RandomAttackCount() const { return _randomAtkValue; }
+    /// Keeps the extra abilities for later and hands them back.
+    const std::vector<LockAbilitiesConfig>& KeepLockAbilities(std::vector<LockAbilitiesConfig> config);
+    /// The combatant's own stats, and the player's upgrade and bonus factors.
+    const EntityAttribute& TroopAttribute() const { return _troopAttribute; }
+    const EntityAttribute& UpgradeAttribute() const { return _UpgradeAttibute; }
+    const EntityAttribute& BonusAttribute() const { return _allBonusAttribute; }
+    bool IsDependencyReady() const { return _isDependencyReady; }
+    /// Set up and not dead, whatever its HP.
+    bool IsReady() const { return _isReady; }
+    /// Ends its life without the death steps, as a combatant that goes back to its pool does.
+    void SetNotReady() { _isReady = false; }
+    bool IgnoresDamage() const { return _effects.IgnoresDamage(); }
+
+private:
+    void BindCells();
+    void RestartRegeneration(float perSecond);
+    void OnHPChanged(float hp);
+    void ClearEffects();
+    int EffectCount(eAbilityEffect effect) const { return _effects.Count(effect); }
+    bool IsFrozen() const { return !_isBoss && EffectCount(eAbilityEffect::FREEZE) > 0; }
+    Vec3 NumberPosition() const { return _cues.NumberPosition(GetTransform()); }
+    void PlayDeathEffect() const;
+    void Dismiss();
+
     Ref<TroopDataMng> _troopData;
     Ref<UpgradeDataMng> _upgradeDataMng;
     Ref<PlayerAttribute> _playerAttributeMng;
@@ -166,30 +198,6 @@ protected:
     Ref<Transform> _attackPoint;
     int _randomAtkValue = 3;
     bool _isBoss = false;
-
-    std::vector<Ref<AbilityBase>> _abilities;
-    std::vector<LockAbilitiesConfig> _listLockAbility;
-    EntityAttribute _troopAttribute;
-    EntityAttribute _UpgradeAttibute;
-    EntityAttribute _allBonusAttribute;
-    bool _isDependencyReady = false;
-    bool _isReady = false;
-    bool _ignoreDamage = false;
-
-private:
-    static constexpr std::size_t kEffectKinds = static_cast<std::size_t>(eAbilityEffect::GIANTIZATION) + 1;
-
-    void BindCells();
-    void RestartRegeneration(float perSecond);
-    void OnHPChanged(float hp);
-    void ClearEffects();
-    int EffectCount(eAbilityEffect effect) const { return _effectCount.at(static_cast<std::size_t>(effect)); }
-    bool IsFrozen() const { return !_isBoss && EffectCount(eAbilityEffect::FREEZE) > 0; }
-    void ShowHPBar(bool shown);
-    Vec3 NumberPosition() const;
-    void PlayDeathEffect() const;
-    void Dismiss();
-
     CharType _type = CharType::Char_player;
     Ref<Transform> _firePoint;
     std::vector<CharacterFirePointSetup> _specialFirePoints;
@@ -198,14 +206,20 @@ private:
     std::vector<AudioSkillSetup> _audioSkill;
     std::shared_ptr<SkillData> _skillData;
 
-    Ref<CharacterHPBar> _hpbar;
+    std::vector<Ref<AbilityBase>> _abilities;
+    std::vector<LockAbilitiesConfig> _listLockAbility;
+    EntityAttribute _troopAttribute;
+    EntityAttribute _UpgradeAttibute;
+    EntityAttribute _allBonusAttribute;
+    bool _isDependencyReady = false;
+    bool _isReady = false;
+
+    CombatantCues _cues;
+    EffectTally _effects;
     Ref<BoxCollider> _box;
-    Ref<AudioSource> _audio;
     Ref<TroopComponent> _troopComponent;
-    Ref<CombatFeedback> _feedback;
     Ref<IInventoryUIData> _invenData;
     std::string _defaultAbilityName;
-    std::array<int, kEffectKinds> _effectCount{};
     Vec3 _baseScale{1};
     Tween _knockBack;
     /// A giant's swelling or shrinking.
@@ -216,7 +230,6 @@ private:
     ScopedSubscription _hpRegenDis;
     ScopedSubscription _healingDis;
     ScopedSubscription _moveSpdDis;
-    float hpShowCounter = 0;
     bool _activeUpdate = true;
     bool _isSummon = false;
 };

@@ -4,14 +4,11 @@
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/combatants/TroopComponent.h"
 #include "game/battle/movement/CharacterMoveBase.h"
-#include "game/battle/presentation/CharacterHPBar.h"
-#include "game/battle/presentation/CombatFeedback.h"
 #include "game/battle/presentation/DamageNumbers.h"
 
 namespace fh {
 namespace {
 
-constexpr float kHPBarSeconds = 1;
 constexpr float kBossKnockBack = 0.9f;
 constexpr float kKnockBackSeconds = 0.38f;
 constexpr float kGiantScale = 2;
@@ -30,20 +27,19 @@ RunningAttribute Loss(float hp) {
 
 void CharacterBase::TakeDamage(Ref<IGameEntity> maker, BigDouble damage, bool isCrit) {
     const Vec3 position = NumberPosition();
-    if (_ignoreDamage)
+    if (_effects.IgnoresDamage())
         return ShowDamage(0, position, isCrit);
     if (damage == 0 || !IsAlive())
         return;
 
     if (_moveCompnent)
         _moveCompnent->GetDamage(maker);
-    if (_feedback)
-        _feedback->ShowHit(isCrit);
-    ShowHPBar(true);
+    _cues.ShowHit(isCrit);
+    _cues.ShowHPBar(true);
     const BigDouble real = CaculatedRealDamage(damage, maker);
     _Attributes->ApplyAttribute(Loss(real.ToFloat()));
     ShowDamage(real, position, isCrit);
-    hpShowCounter = kHPBarSeconds;
+    _cues.HoldHPBar();
     if (maker && maker->GetCharacterType() == CharacterType::ENEMY_BOSS && maker->IsTargetable())
         KnockBack(*maker, kBossKnockBack);
 }
@@ -109,7 +105,7 @@ void CharacterBase::TakeEffect(Ref<IGameEntity>, const std::vector<AbilityEffect
 }
 
 void CharacterBase::OnEffectAplied(eAbilityEffect effect) {
-    ++_effectCount.at(static_cast<std::size_t>(effect));
+    _effects.Add(effect);
     if (effect == eAbilityEffect::FREEZE && _isBoss)
         return;
 
@@ -118,21 +114,21 @@ void CharacterBase::OnEffectAplied(eAbilityEffect effect) {
     else if (effect == eAbilityEffect::GIANTIZATION)
         GrowTo(_baseScale * kGiantScale, Ease::OutBack);
     else if (effect == eAbilityEffect::IGNORE_DAMAGE)
-        _ignoreDamage = true;
-    if (_feedback && _isReady)
-        _feedback->ShowEffect(effect, true);
+        _effects.SetIgnoreDamage(true);
+    if (_isReady)
+        _cues.ShowEffect(effect, true);
 }
 
 void CharacterBase::OnEffectRemoved(eAbilityEffect effect) {
-    const bool wasLast = --_effectCount.at(static_cast<std::size_t>(effect)) <= 0;
+    const bool wasLast = _effects.Remove(effect);
     if (effect == eAbilityEffect::FREEZE && wasLast)
         SetFrozen(false);
     else if (effect == eAbilityEffect::GIANTIZATION)
         GrowTo(_baseScale, Ease::InOutSine);
     else if (effect == eAbilityEffect::IGNORE_DAMAGE)
-        _ignoreDamage = false;
-    if (_feedback && wasLast)
-        _feedback->ShowEffect(effect, false);
+        _effects.SetIgnoreDamage(false);
+    if (wasLast)
+        _cues.ShowEffect(effect, false);
 }
 
 void CharacterBase::SetFrozen(bool frozen) {
@@ -149,20 +145,14 @@ void CharacterBase::ClearEffects() {
     if (EffectCount(eAbilityEffect::GIANTIZATION) > 0 || _growth.IsActive())
         GetTransform().SetLocalScale(_baseScale);
     _growth.Kill();
-    if (_feedback)
-        _feedback->HideEffects();
-    _effectCount.fill(0);
-    _ignoreDamage = false;
+    _cues.HideEffects();
+    _effects.Clear();
     _knockBack.Kill();
 }
 
 void CharacterBase::GrowTo(Vec3 scale, Ease ease) {
     _growth.Kill();
     _growth = Tweens::Scale(this, &GetTransform(), scale, kGiantGrowSeconds).SetEase(ease);
-}
-
-Vec3 CharacterBase::NumberPosition() const {
-    return (_hpbar ? _hpbar->GetTransform() : GetTransform()).GetPosition();
 }
 
 void CharacterBase::ShowDamage(BigDouble dam, Vec3 pos, bool isCrit) const {

@@ -26,28 +26,28 @@ void DragonCtrl::Describe(Type<DragonCtrl>& type) {
 
 void DragonCtrl::OnDependenciesReady() {
     CharacterBase::OnDependenciesReady();
-    _moveCompnent->SetFollower(&_heroSpawner->Hero()->GetTransform());
+    Mover()->SetFollower(&_heroSpawner->Hero()->GetTransform());
 }
 
 void DragonCtrl::SetUpInvenData(Ref<IInventoryUIData> data, bool isMainHero) {
     CharacterBase::SetUpInvenData(data, isMainHero);
     StarDispos = data->Star().Subscribe(this, [this, id = data->ID()](int) {
-        _starBonusAttribute = _upgradeDataMng->GetDragonStarBonus(id) / 100;
+        _starBonusAttribute = Upgrades()->GetDragonStarBonus(id) / 100;
         ApplyFinalAttribute(false);
     });
-    const PlayerAttribute& player = *_playerAttributeMng;
+    const PlayerAttribute& player = *PlayerAttributes();
     FollowSet(player.OnDragonAttributeChanged, &PlayerAttribute::HeroPotionPowerAttribute, _specialDragonAttribute);
     FollowSet(player.OnRuneAttributeChanged, &PlayerAttribute::RuneSlotAttrbute, _runeAttribute);
     FollowSet(player.OnBoostAttributeChanged, &PlayerAttribute::BoostAttribute, _bootAttrbite);
 }
 
 void DragonCtrl::ApplyFinalAttribute(bool overideHP) {
-    const EntityAttribute& upgrades = _UpgradeAttibute;
-    EntityAttribute stats = _troopAttribute + upgrades;
-    stats._atk = _troopAttribute._atk + upgrades._dragonAtk;
-    stats._hp = _troopAttribute._hp + upgrades._dragonHp;
-    stats._hpRegen = _troopAttribute._hpRegen + upgrades._dragonHpRegen;
-    stats = stats * _allBonusAttribute;
+    const EntityAttribute& upgrades = UpgradeAttribute();
+    EntityAttribute stats = TroopAttribute() + upgrades;
+    stats._atk = TroopAttribute()._atk + upgrades._dragonAtk;
+    stats._hp = TroopAttribute()._hp + upgrades._dragonHp;
+    stats._hpRegen = TroopAttribute()._hpRegen + upgrades._dragonHpRegen;
+    stats = stats * BonusAttribute();
 
     EntityAttribute bonus = _starBonusAttribute + _runeAttribute / 100;
     bonus._hp += (_specialDragonAttribute._dragonHp + _runeAttribute._dragonHp) / 100;
@@ -58,12 +58,12 @@ void DragonCtrl::ApplyFinalAttribute(bool overideHP) {
     stats._critRate = upgrades._critRate * 100 + _runeAttribute._critRate;
     stats._atk += stats._atk * _bootAttrbite._atk / 100;
     stats._hp += stats._hp * _bootAttrbite._hp / 100;
-    _Attributes->UpdataAttribute(stats, overideHP);
+    GetAttributeSystem()->UpdataAttribute(stats, overideHP);
     InitMovement();
 }
 
 void DragonCtrl::LookupAndAttack() {
-    if (!_moveCompnent->CanAttack() || !HasAbilityReady())
+    if (!Mover()->CanAttack() || !HasAbilityReady())
         return;
     if (CharacterBase* target = LookupEnemy())
         FireAll(*target, kAttackAnimations);
@@ -75,7 +75,7 @@ void Dragon::Describe(Type<Dragon>& type) {
 
 Task<> Dragon::InitLockAbilities(std::vector<LockAbilitiesConfig> config) {
     co_await CharacterBase::InitLockAbilities(std::move(config));
-    _flameObject->Init(Sides::Opposite(GetObject().GetTag()), _abilities.at(_abilities.size() - 1), Ref(this));
+    _flameObject->Init(Sides::Opposite(GetObject().GetTag()), Abilities().at(Abilities().size() - 1), Ref(this));
 }
 
 } // namespace fh

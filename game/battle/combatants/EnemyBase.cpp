@@ -27,20 +27,19 @@ Task<> EnemyBase::Init(EntityAttribute initAttribute, std::string abilityID,
     co_await CharacterBase::Init(initAttribute, std::move(abilityID), bonusAttribute);
     if (!_FixedSkillBase)
         co_return;
-    _FixedSkillBase->Init(GlobalConfig::PLAYER_TAG, _abilities.at(0), Ref(this));
+    _FixedSkillBase->Init(GlobalConfig::PLAYER_TAG, Abilities().at(0), Ref(this));
     _FixedSkillBase->SetActive(false);
 }
 
 Task<> EnemyBase::InitLockAbilities(std::vector<LockAbilitiesConfig> config) {
-    _listLockAbility = std::move(config);
-    for (const LockAbilitiesConfig& entry : _listLockAbility)
+    for (const LockAbilitiesConfig& entry : KeepLockAbilities(std::move(config)))
         TryInitAbility(FindSkillData(entry._abilityID), entry._abilityID, true);
     co_return;
 }
 
 void EnemyBase::TakeDamage(Ref<IGameEntity> maker, BigDouble damage, bool isCrit) {
     CharacterBase::TakeDamage(maker, damage, isCrit);
-    if (damage == 0 || !IsAlive() || _ignoreDamage || _isBoss || Random::Shared().Range(0, kHitsPerKnockBack) != 0)
+    if (damage == 0 || !IsAlive() || IgnoresDamage() || IsBoss() || Random::Shared().Range(0, kHitsPerKnockBack) != 0)
         return;
     if (maker && maker->GetObjectTag() == GlobalConfig::PLAYER_TAG && maker->IsTargetable())
         KnockBack(*maker, kKnockBack);
@@ -52,7 +51,7 @@ void EnemyBase::ForceDie() {
 }
 
 void EnemyBase::Die() {
-    if (!_isReady)
+    if (!IsReady())
         return;
 
     try {
@@ -80,7 +79,7 @@ Task<> EnemyBase::ReturnObject(bool isWaitForAnimFinish) {
     if (!IsHandedOut(GetObject()))
         co_return;
 
-    _isReady = false;
+    SetNotReady();
     try {
         ReturnIfHandedOut(GetObject());
     } catch (const std::exception&) {
@@ -93,7 +92,7 @@ std::string_view EnemyBase::GetObjectTag() const {
 }
 
 CharacterType EnemyBase::GetCharacterType() const {
-    return _isBoss ? CharacterType::ENEMY_BOSS : CharacterType::ENEMY_MOB;
+    return IsBoss() ? CharacterType::ENEMY_BOSS : CharacterType::ENEMY_MOB;
 }
 
 } // namespace fh

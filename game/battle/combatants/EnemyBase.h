@@ -25,7 +25,7 @@ public:
     void Die() override;
     std::string_view GetObjectTag() const override;
     CharacterType GetCharacterType() const override;
-    bool Targetable() const override { return _isDependencyReady && IsAlive(); }
+    bool Targetable() const override { return IsDependencyReady() && IsAlive(); }
 
 private:
     std::uint64_t _rewardCoin = 0;

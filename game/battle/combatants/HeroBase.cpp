@@ -47,14 +47,14 @@ void HeroBase::InitClassAbility() {
     _abilitiyForClass.clear();
     for (const std::string& id : SkillMapClass)
         _abilitiyForClass.push_back(TryInitAbility(FindSkillData(id), id, false));
-    _classDispos = _userData->MasterData()._heroData._classSelected.Subscribe(
+    _classDispos = Profile()->MasterData()._heroData._classSelected.Subscribe(
         this, [this](HeroClassType heroClass) { OnClassChanged(heroClass); });
 }
 
 void HeroBase::OnClassChanged(HeroClassType heroClass) {
     _selectedAbilityClass = _abilitiyForClass.at(static_cast<std::size_t>(heroClass));
     if (const auto range = RangeOf(heroClass))
-        _Attributes->ATKRANGE().Set(*range);
+        GetAttributeSystem()->ATKRANGE().Set(*range);
     InitMovement();
 }
 
@@ -63,22 +63,22 @@ bool HeroBase::HasAbilityReady() const {
 }
 
 void HeroBase::ActiveAbility(CharacterBase& target) {
-    Fire(_selectedAbilityClass, target, _randomAtkValue);
+    Fire(_selectedAbilityClass, target, RandomAttackCount());
 }
 
 void HeroBase::SetUpInvenData(Ref<IInventoryUIData>, bool) {
-    _finalAttributeDispos = _playerAttributeMng->OnMainHeroFinalAttributeChanged.Subscribe(
-        this, [this](bool) { TakeAttributes(_playerAttributeMng->MainHeroFinalAttributes(), false); });
+    _finalAttributeDispos = PlayerAttributes()->OnMainHeroFinalAttributeChanged.Subscribe(
+        this, [this](bool) { TakeAttributes(PlayerAttributes()->MainHeroFinalAttributes(), false); });
 }
 
 void HeroBase::ApplyFinalAttribute(bool overideHP) {
-    TakeAttributes(_playerAttributeMng->MainHeroAttributes(), overideHP);
+    TakeAttributes(PlayerAttributes()->MainHeroAttributes(), overideHP);
 }
 
 void HeroBase::TakeAttributes(EntityAttribute& shared, bool overideHP) {
-    if (const auto range = RangeOf(_userData->MasterData()._heroData._classSelected.Value()))
+    if (const auto range = RangeOf(Profile()->MasterData()._heroData._classSelected.Value()))
         shared._atkRange = *range;
-    _Attributes->UpdataAttribute(shared, overideHP);
+    GetAttributeSystem()->UpdataAttribute(shared, overideHP);
     InitMovement();
 }
 

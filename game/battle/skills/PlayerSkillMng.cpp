@@ -34,7 +34,7 @@ void PlayerSkillMng::Describe(Type<PlayerSkillMng>& type) {
 
 void PlayerSkillMng::OnDependenciesReady() {
     CharacterBase::OnDependenciesReady();
-    _attackPoint = &_heroSpawner->Hero()->GetTransform();
+    SetAttackPoint(&_heroSpawner->Hero()->GetTransform());
     EntityAttribute stats;
     stats._atkRange = _attackRange;
     Init(stats, "");
@@ -46,7 +46,7 @@ void PlayerSkillMng::OnDependenciesReady() {
 }
 
 void PlayerSkillMng::BindAutoSwitch() {
-    const Cell<bool> isAuto = _userData->MasterData().IsAutoSkill;
+    const Cell<bool> isAuto = Profile()->MasterData().IsAutoSkill;
     isAuto.Subscribe(this,
                      [this](bool on) { _autoBtn->GetComponent<Image>()->SetSprite(on ? _autoEnable : _autoDisable); });
     _autoBtn->onClick.Add(this, [isAuto] { isAuto.Set(!isAuto.Value()); });
@@ -55,9 +55,9 @@ void PlayerSkillMng::BindAutoSwitch() {
 Task<> PlayerSkillMng::Init(EntityAttribute initAttribute, std::string abilityID,
                             std::optional<EntityAttribute> bonusAttribute) {
     co_await CharacterBase::Init(initAttribute, std::move(abilityID), bonusAttribute);
-    const PlayerAttribute& player = *_playerAttributeMng;
+    const PlayerAttribute& player = *PlayerAttributes();
     player.OnMainHeroFinalAttributeChanged.Subscribe(this, [this](bool) {
-        _mainHeroFinalAttribute = _playerAttributeMng->MainHeroFinalAttributes();
+        _mainHeroFinalAttribute = PlayerAttributes()->MainHeroFinalAttributes();
         ApplyFinalAttribute(false);
     });
     FollowSet(player.OnSkillAttributeChanged, &PlayerAttribute::HeroPotionPowerAttribute, _specialSkillAttribute);
@@ -73,7 +73,7 @@ void PlayerSkillMng::ApplyFinalAttribute(bool overideHP) {
         100;
     stats._skillDamage = (_specialSkillAttribute._skillDamage + _runeSlotAttribute._skillDamage) / 100;
     stats._atk += stats._atk * stats._skillDamage;
-    _Attributes->UpdataAttribute(stats, overideHP);
+    GetAttributeSystem()->UpdataAttribute(stats, overideHP);
     ApplySkillCooldownBonus(stats._skillCooldown);
 }
 
@@ -86,11 +86,11 @@ void PlayerSkillMng::ApplySkillCooldownBonus(float bonus) {
 void PlayerSkillMng::InitPlayerSkills() {
     for (const Ref<SkillSlotHandleUI>& button : _skillActiveBtnList) {
         const int slot = static_cast<int>(_allSkillSlot.size());
-        const SlotData& saved = _userData->MasterData()._troopData.GetSkillSlotData(slot);
+        const SlotData& saved = Profile()->MasterData()._troopData.GetSkillSlotData(slot);
         PlayerSkillHandle& handle = _allSkillSlot.emplace_back(slot, saved, button);
         handle.SetCoolDownBonus(_coolDownBonus);
         handle.BindData([this](int changed, const SlotData& data) { OnSkillSlotDataChanged(changed, data); }, this,
-                        _upgradeDataMng);
+                        Upgrades());
     }
     for (const std::string& id : _testSkills)
         CreateAbility(id);
@@ -106,7 +106,7 @@ void PlayerSkillMng::OnSkillSlotDataChanged(int slot, const SlotData& data) {
 }
 
 Task<> PlayerSkillMng::InitAbilityAndImportToSlot(std::string id, int slot) {
-    const auto skill = _troopData->GetSkill(id);
+    const auto skill = TroopData()->GetSkill(id);
     if (!skill)
         co_return;
     co_await CreateAbility(skill->_abilityId);
@@ -117,12 +117,12 @@ Task<> PlayerSkillMng::InitAbilityAndImportToSlot(std::string id, int slot) {
 
 void PlayerSkillMng::Assign(int slot, const std::string& skillId, Ref<AbilityBase> ability) {
     if (ability)
-        ability->SetSkillLevel(_userData->MasterData()._troopData._skillListData[skillId]._Level);
+        ability->SetSkillLevel(Profile()->MasterData()._troopData._skillListData[skillId]._Level);
     _allSkillSlot.at(static_cast<std::size_t>(slot)).AssigneAbility(ability, skillId);
 }
 
 Task<> PlayerSkillMng::CreateAbility(std::string id) {
-    const auto config = _troopData->GetAbility(id);
+    const auto config = TroopData()->GetAbility(id);
     if (!config)
         co_return;
     if (!config->_usePresetup) {
@@ -139,7 +139,7 @@ Task<> PlayerSkillMng::CreateAbility(std::string id) {
         ability->GetTransform().SetParent(_SkillRoot);
         ability->GetTransform().SetLocalPosition(Vec3(0));
     }
-    ability->Init(id, config->_config, _Attributes, Ref(this));
+    ability->Init(id, config->_config, GetAttributeSystem(), Ref(this));
 }
 
 Vec3 PlayerSkillMng::AttackPoint() const {
@@ -147,11 +147,11 @@ Vec3 PlayerSkillMng::AttackPoint() const {
 }
 
 void PlayerSkillMng::Update() {
-    if (!_isDependencyReady)
+    if (!IsDependencyReady())
         return;
     // Shots and volleys start from this object, so it keeps up with the hero.
     GetTransform().SetPosition(AttackPoint());
-    if (!_userData->MasterData().IsAutoSkill.Value() || !Sides::HasTargetable(GlobalConfig::ENEMY_TAG))
+    if (!Profile()->MasterData().IsAutoSkill.Value() || !Sides::HasTargetable(GlobalConfig::ENEMY_TAG))
         return;
     for (PlayerSkillHandle& slot : _allSkillSlot)
         slot.TryActiveAbility();

@@ -25,11 +25,11 @@ void BomerCharactor::AssignAbility(Ref<AbilityBase> a) {
 
 void BomerCharactor::ZOROnDisable() {
     // Having blown up it waits in its pool, where nobody may go on chasing it.
-    _isReady = false;
+    SetNotReady();
 }
 
 void BomerCharactor::DoUpdate(float) {
-    const float distance = _moveCompnent ? _moveCompnent->DistanceToTarget() : 0;
+    const float distance = Mover() ? Mover()->DistanceToTarget() : 0;
     if (distance <= 0 || distance >= _exploseRange)
         return;
     _pAbility->DealAOEDame();
