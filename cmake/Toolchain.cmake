@@ -11,7 +11,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Wimplicit-fallthrough -Werror -Wno-missing-field-initializers
+                    -ffp-contract=off)
 
 if(FARVANHOLD_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")

@@ -1,5 +1,6 @@
 #include "apps/farvanhold-drive/SensiblePlayer.h"
 
+#include "engine/core/Math.h"
 #include "engine/script/ScreenReader.h"
 #include "engine/ui/Layout.h"
 #include "framework/screens/UIModalManager.h"
@@ -220,7 +221,7 @@ void SensiblePlayer::Summon() {
     }
     // Enough stays in the purse for the next quest.
     if (Stage() >= 5 && Held(Cash) >= kBigSummonPrice + kSummonPrice)
-        Summon(std::array{HeroItem, Dragon, Skill}[_summons++ % 3]);
+        Summon(std::array{HeroItem, Dragon, Skill}[AsIndex(_summons++ % 3)]);
 }
 
 void SensiblePlayer::Summon(GameItemType kind) const {

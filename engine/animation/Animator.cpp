@@ -119,7 +119,7 @@ void Animator::ResetParameters() {
         _values.push_back(parameter.initial);
 }
 
-void Animator::Enter(int state, float fade) {
+void Animator::Enter(std::size_t state, float fade) {
     _state = state;
     _entered = true;
     _settled = false;

@@ -48,7 +48,7 @@ public:
 
 private:
     void ResetParameters();
-    void Enter(int state, float fade);
+    void Enter(std::size_t state, float fade);
     void FollowTransitions();
     bool Holds(const AnimatorController::Condition& condition) const;
 
@@ -58,7 +58,7 @@ private:
 
     Rig _rig;
     std::vector<float> _values;
-    int _state = 0;
+    std::size_t _state = 0;
     bool _entered = false;
     bool _paused = false;
     /// The last frame of a clip that does not loop is on show.

@@ -120,14 +120,14 @@ private:
         return {ParameterNamed(word.substr(0, mark), place), word[mark], ParseNumber(word.substr(mark + 1), place)};
     }
 
-    int StateNamed(std::string_view name, const SourcePlace& place) const {
+    std::size_t StateNamed(std::string_view name, const SourcePlace& place) const {
         const auto state = _controller.FindState(name);
         if (!state)
             place.Fail(fmt::format("there is no state \"{}\"", name));
         return *state;
     }
 
-    int ParameterNamed(std::string_view name, const SourcePlace& place) const {
+    std::size_t ParameterNamed(std::string_view name, const SourcePlace& place) const {
         const auto parameter = _controller.FindParameter(name);
         if (!parameter)
             place.Fail(fmt::format("there is no parameter \"{}\"", name));
@@ -146,18 +146,18 @@ AnimatorController::AnimatorController(const Lineage& lineage) {
     ControllerReader(*this).Read(lineage);
 }
 
-std::optional<int> AnimatorController::FindParameter(AnimatorId id) const {
+std::optional<std::size_t> AnimatorController::FindParameter(AnimatorId id) const {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (parameters[i].id == id)
-            return static_cast<int>(i);
+            return i;
     }
     return std::nullopt;
 }
 
-std::optional<int> AnimatorController::FindState(std::string_view name) const {
+std::optional<std::size_t> AnimatorController::FindState(std::string_view name) const {
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (states[i].name == name)
-            return static_cast<int>(i);
+            return i;
     }
     return std::nullopt;
 }

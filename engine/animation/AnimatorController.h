@@ -29,14 +29,14 @@ public:
     };
 
     struct Condition {
-        int parameter = 0;
+        std::size_t parameter = 0;
         /// One of = ! < >, which compare the parameter with `value`.
         char test = '=';
         float value = 0;
     };
 
     struct Transition {
-        int to = 0;
+        std::size_t to = 0;
         std::vector<Condition> conditions;
         /// The share of the clip that must have played.
         float after = 0;
@@ -48,7 +48,7 @@ public:
         Ref<AnimationClip> clip;
         float speed = 1;
         /// The parameter that multiplies the speed.
-        std::optional<int> speedBy;
+        std::optional<std::size_t> speedBy;
         /// In the order they are tried.
         std::vector<Transition> transitions;
     };
@@ -56,8 +56,8 @@ public:
     /// From its element and those it extends, the most basic first.
     explicit AnimatorController(const std::vector<const Markup*>& lineage);
 
-    std::optional<int> FindParameter(AnimatorId id) const;
-    std::optional<int> FindState(std::string_view name) const;
+    std::optional<std::size_t> FindParameter(AnimatorId id) const;
+    std::optional<std::size_t> FindState(std::string_view name) const;
 
     std::vector<Parameter> parameters;
     /// The first is where an animator starts.

@@ -8,6 +8,8 @@
 #include <concepts>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace fh {
@@ -72,6 +74,14 @@ Integer Saturate(double value) {
     if (value <= static_cast<double>(Limits::min()))
         return Limits::min();
     return static_cast<Integer>(value);
+}
+
+/// A signed count as a position in a sequence. A negative one is a fault, and throws as a sequence's `at` does.
+template <std::signed_integral Integer>
+std::size_t AsIndex(Integer value) {
+    if (value < 0)
+        throw std::out_of_range("a negative position " + std::to_string(value));
+    return static_cast<std::size_t>(value);
 }
 
 inline float Clamp01(float value) {

@@ -58,7 +58,7 @@ private:
         Vec3 nearness;
         glm::mat3x4 colors;
         for (int i = 0; i < 3; ++i) {
-            at[i] = Project(corners[i].position) * _scale + _offset;
+            at[static_cast<std::size_t>(i)] = Project(corners[i].position) * _scale + _offset;
             nearness[i] = 1 / corners[i].position.z;
             colors[i] = Vec4(corners[i].color) / 255.0f;
         }

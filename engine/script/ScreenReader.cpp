@@ -64,8 +64,10 @@ float OpaqueShare(const Bitmap& picture, const Rect& shown, const Rect& part) {
     int opaque = 0;
     for (int row = 0; row < kSamples; ++row) {
         for (int column = 0; column < kSamples; ++column) {
-            const Vec2 point =
-                part.min + part.Size() * Vec2((column + 0.5f) / kSamples, (row + 0.5f) / kSamples) - shown.min;
+            const Vec2 point = part.min +
+                               part.Size() * Vec2((static_cast<float>(column) + 0.5f) / kSamples,
+                                                  (static_cast<float>(row) + 0.5f) / kSamples) -
+                               shown.min;
             const Vec2 place = glm::clamp(point / glm::max(shown.Size(), Vec2(1e-3f)), Vec2(0), Vec2(0.999f));
             // The bitmap's rows run from the top.
             const int x = static_cast<int>(place.x * static_cast<float>(picture.width));

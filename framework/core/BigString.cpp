@@ -1,5 +1,6 @@
 #include "framework/core/BigString.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
 
 #include <fmt/format.h>
@@ -49,12 +50,12 @@ std::string ToUIString(BigDouble d, int precision, bool displayAsInterger) {
     const int leading = static_cast<int>(d.exponent % 3);
     const int decimals = precision - leading;
     const std::int64_t power = d.exponent - leading;
-    const double group = RoundHalfToEven(d.mantissa * MultiplierExponents.at(leading), decimals);
+    const double group = RoundHalfToEven(d.mantissa * MultiplierExponents.at(AsIndex(leading)), decimals);
     if (power == 0)
         return General(displayAsInterger ? std::round(group) : group);
 
     const std::string text = WithoutTrailingZeros(fmt::format("{:.{}f}", group, decimals));
-    return power < MaxExponent ? text + Names.at(power / 3 - 1) : text + DoubleLetterCurrency(power);
+    return power < MaxExponent ? text + Names.at(AsIndex(power / 3 - 1)) : text + DoubleLetterCurrency(power);
 }
 
 std::string ToUIString(float value, int precision, bool displayAsInterger) {

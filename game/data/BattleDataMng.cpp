@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "platform/storage/Files.h"
 
@@ -26,13 +27,14 @@ constexpr int kNormalExportDelayMs = 2000;
 constexpr int kShareExportDelayMs = 3000;
 
 std::shared_ptr<BattleData> BuildStage(int index, GameMode mode, const StageList& stages, const WavePool& pool) {
-    const BattleNormalConfig& stage = stages.at(std::min(index, static_cast<int>(stages.size()) - 1));
+    const BattleNormalConfig& stage = stages.at(AsIndex(std::min(index, static_cast<int>(stages.size()) - 1)));
     auto battle = std::make_shared<BattleData>();
     battle->_ID = index;
     battle->_mode = mode;
     for (const WaveLogic& wave : stage._listWave) {
         if (wave.isRandom)
-            battle->_waveConfigs.push_back(pool.at(Random::Shared().Range(wave.randomFrom, wave.randomTo + 1))._config);
+            battle->_waveConfigs.push_back(
+                pool.at(AsIndex(Random::Shared().Range(wave.randomFrom, wave.randomTo + 1)))._config);
         else
             battle->_waveConfigs.push_back(wave._config);
     }
@@ -51,7 +53,7 @@ void AddRandomSpawns(WaveConfig& wave, const SpawnWaveConfig& rule, int count, S
     for (int i = 0; i < count; ++i) {
         const float time = random.Range(window.from, window.to);
         wave._enemySpawnList.push_back(
-            {time, rule._allowEnemy.at(random.Range(0, static_cast<int>(rule._allowEnemy.size())))});
+            {time, rule._allowEnemy.at(AsIndex(random.Range(0, static_cast<int>(rule._allowEnemy.size()))))});
     }
 }
 
@@ -62,7 +64,7 @@ void GenerateStages(const BattleDataMng& data, StageList& stages,
         const SpawnWaveConfig* rule = data.GetSpawnConfig(position);
         if (!rule)
             throw std::out_of_range(fmt::format("No spawn rule reaches stage {}", position));
-        BattleNormalConfig stage = stages.at(position - 1).Clone();
+        BattleNormalConfig stage = stages.at(AsIndex(position - 1)).Clone();
         stage._id = position;
         for (WaveLogic& wave : stage._listWave) {
             wave._config._enemySpawnList.clear();
@@ -182,7 +184,7 @@ Task<> BattleDataMng::SaveDataNormal() {
     GenerateStages(*this, _normalModeData, [](WaveConfig& wave, const SpawnWaveConfig& rule, int position) {
         if (!wave._isBoss)
             return AddRandomSpawns(wave, rule, rule.NumOfTroop, kFirstRush);
-        const std::size_t turn = position % std::max<std::size_t>(rule._allowBoss.size(), 1);
+        const std::size_t turn = AsIndex(position) % std::max<std::size_t>(rule._allowBoss.size(), 1);
         wave._enemySpawnList.push_back({kFirstRush.from, rule._allowBoss.at(turn)});
     });
     Files& files = Platform::Get<Files>();

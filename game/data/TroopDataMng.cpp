@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 #include "game/data/HeroItemScriptable.h"
 #include "platform/storage/Files.h"
 
@@ -171,24 +172,24 @@ ConfigList<MagiRuneConfig> TroopDataMng::GetRuneItemsByRarity(Rarity rarity) con
 int TroopDataMng::GetItemStarUpRate(int level, Rarity rarity) const {
     if (level > ItemStarUpgradeByRarity::kMaxStar)
         return -1;
-    return StarTable(_itemStarUpConfig, rarity)._rate.at(level);
+    return StarTable(_itemStarUpConfig, rarity)._rate.at(AsIndex(level));
 }
 
 int TroopDataMng::GetItemStarUpRequirement(int level, Rarity rarity) const {
     if (level > ItemStarUpgradeByRarity::kMaxStar)
         return 0;
-    return StarTable(_itemStarUpConfig, rarity)._requirementList.at(level);
+    return StarTable(_itemStarUpConfig, rarity)._requirementList.at(AsIndex(level));
 }
 
 int TroopDataMng::GetItemStarUpBonus(int level, Rarity rarity) const {
     if (level > ItemStarUpgradeByRarity::kMaxStar)
         return 0;
-    return StarTable(_itemStarUpConfig, rarity)._bonusPercent.at(level);
+    return StarTable(_itemStarUpConfig, rarity)._bonusPercent.at(AsIndex(level));
 }
 
 int TroopDataMng::GetDragonStarUpRequirement(Rarity rarity, int toStar) const {
     const std::vector<int>& prices = StarTable(DragonStarUpgradeCofig, rarity)._requirementList;
-    return toStar <= std::ssize(prices) ? prices.at(toStar - 1) : 0;
+    return toStar <= std::ssize(prices) ? prices.at(AsIndex(toStar - 1)) : 0;
 }
 
 Task<> TroopDataMng::SaveData() {

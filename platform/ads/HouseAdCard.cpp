@@ -1,5 +1,6 @@
 #include "platform/ads/HouseAdCard.h"
 
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/device/SystemDialog.h"
@@ -28,7 +29,7 @@ Task<bool> HouseAdCard::Play(bool rewarded) {
 }
 
 void HouseAdCard::Awake() {
-    _pages.at(Random::Cosmetic().Range(0, static_cast<int>(_pages.size())))->SetActive(true);
+    _pages.at(AsIndex(Random::Cosmetic().Range(0, static_cast<int>(_pages.size()))))->SetActive(true);
     ShowCountdown();
 }
 

@@ -125,11 +125,11 @@ void AddNote(std::vector<float>& mix, const SoundLayer& layer, float start, floa
 }
 
 void AddEcho(std::vector<float>& mix, float delay, float strength) {
-    constexpr int kRepeats = 3;
+    constexpr std::size_t kRepeats = 3;
     const std::vector<float> dry = mix;
     const std::size_t offset = Samples(delay);
     mix.resize(dry.size() + kRepeats * offset);
-    for (int repeat = 1; repeat <= kRepeats; ++repeat) {
+    for (std::size_t repeat = 1; repeat <= kRepeats; ++repeat) {
         const float level = std::pow(strength, static_cast<float>(repeat));
         for (std::size_t index = 0; index < dry.size(); ++index)
             mix[index + repeat * offset] += dry[index] * level;

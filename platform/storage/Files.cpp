@@ -48,7 +48,7 @@ public:
         std::array<char, 1 << 14> buffer;
         while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
             if (count > 0)
-                content.append(buffer.data(), count);
+                content.append(buffer.data(), static_cast<std::size_t>(count));
             else if (errno != EINTR)
                 Fail("read", _path);
             if (content.size() > largest)
@@ -61,7 +61,7 @@ public:
         while (!content.empty()) {
             const ssize_t count = write(_descriptor, content.data(), content.size());
             if (count >= 0)
-                content.remove_prefix(count);
+                content.remove_prefix(static_cast<std::size_t>(count));
             else if (errno != EINTR)
                 Fail("write", _path);
         }
@@ -106,7 +106,7 @@ bool Files::Exists(std::string_view name) const {
 
 std::uintmax_t Files::Size(std::string_view name) const {
     struct stat status;
-    return stat(PathOf(name).c_str(), &status) == 0 ? status.st_size : 0;
+    return stat(PathOf(name).c_str(), &status) == 0 ? static_cast<std::uintmax_t>(status.st_size) : 0;
 }
 
 std::optional<std::string> Files::Read(std::string_view name, std::uintmax_t largest) const {

@@ -84,8 +84,10 @@ TEST_F(AudioTest, NoSoundTicksWhereItStartsOrStopsInside) {
             for (std::size_t index = 1; index < samples.size(); ++index) {
                 if (std::abs(samples[index] - samples[index - 1]) <= kLargestJump * peak)
                     continue;
-                EXPECT_FALSE(silent(index >= kAround ? index - kAround : 0, index)) << "starts at " << index / kRate;
-                EXPECT_FALSE(silent(index, std::min(samples.size(), index + kAround))) << "stops at " << index / kRate;
+                EXPECT_FALSE(silent(index >= kAround ? index - kAround : 0, index))
+                    << "starts at " << static_cast<float>(index) / kRate;
+                EXPECT_FALSE(silent(index, std::min(samples.size(), index + kAround)))
+                    << "stops at " << static_cast<float>(index) / kRate;
             }
         }
     }

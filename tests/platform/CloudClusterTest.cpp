@@ -108,7 +108,7 @@ TEST(CloudPostgresTest, TwoServersShareOneStoreAndTheSurvivorOfACrashServesEvery
     std::vector<std::thread> writers;
     for (int index = 0; index < kWriters; ++index) {
         writers.emplace_back([&, index] {
-            Writer& writer = done[index];
+            Writer& writer = done[static_cast<std::size_t>(index)];
             const std::string& server = index % 2 ? second.address : first.address;
             writer.user = Read<Session>(Call(server, kSignUpAnonymously));
             for (int write = 1; write <= kWrites; ++write, ++writes) {
@@ -131,7 +131,7 @@ TEST(CloudPostgresTest, TwoServersShareOneStoreAndTheSurvivorOfACrashServesEvery
 
     std::vector<int> scores;
     for (int index = 0; index < kWriters; ++index) {
-        const Writer& writer = done[index];
+        const Writer& writer = done[static_cast<std::size_t>(index)];
         SCOPED_TRACE(index);
         EXPECT_EQ(writer.lastEntry, index % 2 ? kWrites : writer.lastEntry);
         // What was acknowledged is there; what was cut short may or may not be, but whole.
@@ -267,7 +267,7 @@ TEST(CloudPostgresTest, DISABLED_SavesAndRankQueriesPerSecond) {
         for (int index = 0; index < servers; ++index)
             addresses.push_back(processes.emplace_back(std::make_unique<ServerProcess>(location))->address);
         const double saves = RequestsPerSecond(addresses, users, kSetSave, [&](int count) {
-            return ToJson(CloudUserData{.Data = save + std::string(count % 7, ' ')});
+            return ToJson(CloudUserData{.Data = save + std::string(static_cast<std::size_t>(count % 7), ' ')});
         });
         const double ranks = RequestsPerSecond(addresses, users, kCountAbove,
                                                [&](int count) { return std::to_string((count * 7919) % 100000); });

@@ -43,7 +43,7 @@ public:
         std::string answer;
         std::array<char, 4096> buffer;
         for (ssize_t size; (size = recv(_descriptor, buffer.data(), buffer.size(), 0)) > 0;)
-            answer.append(buffer.data(), size);
+            answer.append(buffer.data(), static_cast<std::size_t>(size));
         return answer;
     }
 

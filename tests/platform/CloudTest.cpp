@@ -115,7 +115,7 @@ TEST_P(CloudTest, RanksAndTheTopListFollowScoresThatRiseAndFall) {
     for (int round = 0; round < 3; ++round) {
         for (std::size_t user = 0; user < scores.size(); ++user) {
             scores[user] = static_cast<int>(random.Next()) >> random.Range(0, 32);
-            cloud.store.SetEntry(1000 + user, {.Name = "Rival", .StageScore = scores[user]});
+            cloud.store.SetEntry(1000 + static_cast<std::int64_t>(user), {.Name = "Rival", .StageScore = scores[user]});
         }
     }
     CloudClient& client = Start("device");

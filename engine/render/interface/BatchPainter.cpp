@@ -118,8 +118,8 @@ void BatchPainter::DrawRounded(const Rect& rect, float radius, float border, Col
     const Rect inner = Inset(rect, extent);
     const Grid grid{{rect.min - texel, inner.min, inner.max, rect.max + texel}, {outside, inside, inside, outside}};
     const bool plainSides = _crisp && border <= 0;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
             if (plainSides ? row != 1 && column != 1 : row != 1 || column != 1)
                 DrawCell(grid, column, row, gradient);
         }
@@ -133,8 +133,10 @@ void BatchPainter::DrawRounded(const Rect& rect, float radius, float border, Col
     }
 }
 
-void BatchPainter::DrawCell(const Grid& grid, int column, int row, const Gradient& gradient) {
-    const auto at = [](const std::array<Vec2, 4>& lines, int x, int y) { return Vec2(lines[x].x, lines[y].y); };
+void BatchPainter::DrawCell(const Grid& grid, std::size_t column, std::size_t row, const Gradient& gradient) {
+    const auto at = [](const std::array<Vec2, 4>& lines, std::size_t x, std::size_t y) {
+        return Vec2(lines[x].x, lines[y].y);
+    };
     const Rect cell{at(grid.places, column, row), at(grid.places, column + 1, row + 1)};
     if (!cell.IsEmpty()) {
         _list.Add(MakeQuad(cell, at(grid.uvs, column, row), at(grid.uvs, column + 1, row + 1), gradient),
@@ -196,8 +198,8 @@ void BatchPainter::DrawSliced(const Rect& rect, const Sprite& sprite, float slic
     const Vec2 uvEdge = (uvMax - uvMin) * glm::min(slice / sprite.GetSize(), 0.5f);
     const Rect inner = Inset(rect, std::min(slice, HalfShorterSide(rect)));
     const Grid grid{{rect.min, inner.min, inner.max, rect.max}, {uvMin, uvMin + uvEdge, uvMax - uvEdge, uvMax}};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column)
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column)
             DrawCell(grid, column, row, {color, color});
     }
 }

@@ -49,7 +49,7 @@ private:
     void DrawFace(const Rect& rect, float radius, const BoxStyle& style, Color color);
     /// With a `border` above 0, draws only that line.
     void DrawRounded(const Rect& rect, float radius, float border, Color bottom, Color top);
-    void DrawCell(const Grid& grid, int column, int row, const Gradient& gradient);
+    void DrawCell(const Grid& grid, std::size_t column, std::size_t row, const Gradient& gradient);
     void DrawPlain(const Rect& rect, const Gradient& gradient);
     void DrawSliced(const Rect& rect, const Sprite& sprite, float slice, Vec4 color);
     void DrawGlyphs(Vec2 place, const TextLayout& text, const TextPaint& paint, float outline);

@@ -1,5 +1,6 @@
 #include "framework/screens/devtools/DevToolRows.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -80,8 +81,8 @@ void DevToolOptionDropdown::Describe(Type<DevToolOptionDropdown>& type) {
 
 void DevToolOptionDropdown::OnDependenciesReady() {
     Dropdown->SetOptions(DevToolsDropdown->OptionValues);
-    Dropdown->onValueChanged.Add(this,
-                                 [this](int index) { DevToolsDropdown->Change(Dropdown->GetOptions().at(index)); });
+    Dropdown->onValueChanged.Add(
+        this, [this](int index) { DevToolsDropdown->Change(Dropdown->GetOptions().at(AsIndex(index))); });
     ZORUpdate();
 }
 
@@ -96,7 +97,8 @@ void DevToolOptionEnum::Describe(Type<DevToolOptionEnum>& type) {
 
 void DevToolOptionEnum::OnDependenciesReady() {
     Dropdown->SetOptions(ReflectionUtils::GetEnumNames(*DevToolsEnum->EnumType));
-    Dropdown->onValueChanged.Add(this, [this](int index) { DevToolsEnum->Setter(Dropdown->GetOptions().at(index)); });
+    Dropdown->onValueChanged.Add(
+        this, [this](int index) { DevToolsEnum->Setter(Dropdown->GetOptions().at(AsIndex(index))); });
 }
 
 void DevToolOptionEnum::ZOROnEnable() {

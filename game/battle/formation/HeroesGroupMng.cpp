@@ -1,6 +1,7 @@
 #include "game/battle/formation/HeroesGroupMng.h"
 
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/Math.h"
 #include "game/battle/BattleMessages.h"
 #include "game/battle/combatants/CharacterBase.h"
 #include "game/battle/visuals/DragonStartSubcriber.h"
@@ -42,15 +43,15 @@ Task<> HeroesGroupMng::LoadHero(int slot, std::string newID) {
     if (!_poolDict.Contains(newID)) {
         source = co_await Assets::LoadAsync<GameObject>(newID);
         // The slot may have changed meanwhile.
-        if (!source || SlotData.at(slot)._data._equipID.Value() != newID)
+        if (!source || SlotData.at(AsIndex(slot))._data._equipID.Value() != newID)
             co_return;
     }
     if (const Ref<CharacterBase>* known = _poolDict.Find(newID)) {
         Seat(slot, *known);
-        MoveUnder(**known, _heroPosList.at(slot));
+        MoveUnder(**known, _heroPosList.at(AsIndex(slot)));
         co_return;
     }
-    const Ref<Transform> position = _heroPosList.at(slot);
+    const Ref<Transform> position = _heroPosList.at(AsIndex(slot));
     const auto dragon =
         Instantiate(*source, position->GetPosition(), kNoRotation, position)->GetComponent<CharacterBase>();
     _poolDict[newID] = dragon;
@@ -91,7 +92,7 @@ void HeroesGroupMng::Seat(int slot, Ref<CharacterBase> dragon) {
         if (other._model == dragon)
             other._model = nullptr;
     }
-    if (const Ref<CharacterBase> replaced = std::exchange(SlotData.at(slot)._model, dragon))
+    if (const Ref<CharacterBase> replaced = std::exchange(SlotData.at(AsIndex(slot))._model, dragon))
         replaced->GetTransform().SetParent(_pool);
 }
 
@@ -111,7 +112,7 @@ void HeroesGroupMng::OnBattleStarted(GameMode mode) {
 void HeroesGroupMng::MoveAllTo(const std::vector<Ref<Transform>>& positions) {
     for (const HeroSlotData& slot : SlotData) {
         if (slot._model)
-            MoveUnder(*slot._model, positions.at(slot._index));
+            MoveUnder(*slot._model, positions.at(AsIndex(slot._index)));
     }
 }
 

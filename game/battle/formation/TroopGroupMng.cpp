@@ -1,6 +1,7 @@
 #include "game/battle/formation/TroopGroupMng.h"
 
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/Math.h"
 #include "engine/world/FollowCamera.h"
 #include "game/battle/BattleMessages.h"
 #include "game/battle/PooledInstance.h"
@@ -30,7 +31,7 @@ void TroopGroupMng::Describe(Type<TroopGroupMng>& type) {
 Task<> TroopGroupMng::OnTroopLevelChanged(int lvl) {
     // The position is claimed before the wait, so overlapping calls neither share one nor add too many.
     while (_troopConfig && _TotalSpawned < lvl && _TotalSpawned < std::ssize(_troopPos)) {
-        const Vec3 position = _troopPos[_TotalSpawned++]->GetPosition();
+        const Vec3 position = _troopPos[AsIndex(_TotalSpawned++)]->GetPosition();
         co_await AddSoldier(position);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/battle/modes/EnemySpawner.h"
 
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/Math.h"
 #include "game/battle/PooledInstance.h"
 #include "game/battle/combatants/EnemyBase.h"
 #include "game/data/TroopDataMng.h"
@@ -18,7 +19,7 @@ const RegisterType<EnemySpawner, ZORBehaviour> kEnemySpawner("EnemySpawner");
 
 template <class T>
 const T& AnyOf(const std::vector<T>& list) {
-    return list.at(Random::Shared().Range(0, static_cast<int>(list.size())));
+    return list.at(AsIndex(Random::Shared().Range(0, static_cast<int>(list.size()))));
 }
 
 EntityAttribute Scaled(EntityAttribute attribute, const EnemyConfigAtlevel& bonus, bool isBoss) {

@@ -1,6 +1,7 @@
 #include "game/battle/modes/NormalIdleBattle.h"
 
 #include "engine/assets/ContentCheck.h"
+#include "engine/core/Math.h"
 #include "game/battle/BattleMessages.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/battle/combatants/CombatMessages.h"
@@ -134,7 +135,7 @@ void NormalIdleBattle::InitDataAndEvent() {
 
 Task<> NormalIdleBattle::StartWave(int wave) {
     _waveIndex.Set(std::max(std::min(wave, LastWave()), 0));
-    InitWave(_data->_waveConfigs.at(_waveIndex.Value()));
+    InitWave(_data->_waveConfigs.at(AsIndex(_waveIndex.Value())));
     return {};
 }
 
@@ -176,7 +177,7 @@ void NormalIdleBattle::CaculateEnemyBonus() {
 }
 
 Task<> NormalIdleBattle::LoadMap() {
-    const std::string key = _allMap.at(_battleIndex / std::max(_numOfStageChangeMap, 1) % kMapCount);
+    const std::string key = _allMap.at(AsIndex(_battleIndex / std::max(_numOfStageChangeMap, 1) % kMapCount));
     if (std::exchange(_mapKey, key) == key)
         co_return;
     const Ref<GameObject> source = co_await Assets::LoadAsync<GameObject>(key);

@@ -271,14 +271,15 @@ private:
         while (!_stopping) {
             const int count = epoll_wait(_poll, events.data(), events.size(), kTick);
             for (int index = 0; index < count; ++index) {
-                const std::uint64_t id = events[index].data.u64;
+                const epoll_event& event = events[static_cast<std::size_t>(index)];
+                const std::uint64_t id = event.data.u64;
                 if (id == kListenerId)
                     Accept();
                 else if (id == kWakeId)
                     TakeAnswers();
                 else if (const auto found = _connections.find(id); found == _connections.end())
                     continue;
-                else if (events[index].events & (EPOLLERR | EPOLLHUP))
+                else if (event.events & (EPOLLERR | EPOLLHUP))
                     Close(*found->second);
                 else
                     Drive(*found->second);

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 #include "tests/support/EngineTest.h"
 
 namespace fh {
@@ -24,6 +25,14 @@ TEST(BigDouble, GoesBeyondADouble) {
     const std::vector<BigDouble> ascending{-huge, -1e20, -1, 0, 1e-30, 0.5, 999, 1e20, huge};
     for (std::size_t index = 1; index < ascending.size(); ++index)
         EXPECT_LT(ascending[index - 1], ascending[index]) << index;
+}
+
+TEST(Math, ConversionsToIntegersStayInRange) {
+    EXPECT_EQ(Saturate(1e12), std::numeric_limits<int>::max());
+    EXPECT_EQ(Saturate(-2.9), -2);
+    EXPECT_EQ(Saturate(std::nan("")), 0);
+    EXPECT_EQ(AsIndex(std::int64_t{7}), 7u);
+    EXPECT_THROW(AsIndex(-1), std::out_of_range);
 }
 
 TEST(DateTime, ReadsWhatItWritesAndNothingElse) {

@@ -228,7 +228,7 @@ TEST_F(CombatTest, AGiantSwellsAndShrinksOverAMomentAndIsWholeWhenSetUpAgain) {
     Pass(0.5);
     EXPECT_NEAR(scale(), 1, 0.001);
 
-    ally->TakeEffect(nullptr, {Effect(GIANTIZATION, 0.4)});
+    ally->TakeEffect(nullptr, {Effect(GIANTIZATION, 0.4f)});
     Pass(0.5);
     ally->Init(Stats(), "").Result();
     Pass(0.5);

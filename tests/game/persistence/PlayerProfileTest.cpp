@@ -1,6 +1,7 @@
 #include "game/persistence/PlayerProfile.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 #include "framework/screens/UIModalManager.h"
 #include "game/persistence/ServerTimeUpdated.h"
 #include "platform/storage/Files.h"
@@ -122,8 +123,8 @@ TEST_F(PlayerProfileTest, TornOrMutatedDocumentIsRefusedOrSavesAgain) {
     const std::vector<std::string> strangers = {"null",  "[]",   "{}",  "\"x\"",     "-1",
                                                 "1e999", "true", "0.5", "2147483648"};
     Random random(1);
-    const auto anywhere = [&] { return random.Range(0, static_cast<int>(whole.size())); };
-    for (int round = 0; round < 150; ++round) {
+    const auto anywhere = [&] { return AsIndex(random.Range(0, static_cast<int>(whole.size()))); };
+    for (std::size_t round = 0; round < 150; ++round) {
         std::string text = whole;
         if (round % 5 == 0) {
             EXPECT_THROW(MasterData::FromDocument(text.substr(0, anywhere())), DataError);
@@ -132,7 +133,7 @@ TEST_F(PlayerProfileTest, TornOrMutatedDocumentIsRefusedOrSavesAgain) {
         if (round % 5 == 1) {
             text[anywhere()] = static_cast<char>(random.Range(0, 256));
         } else {
-            const std::size_t value = text.rfind("\"Value\":", std::max(anywhere(), 100)) + 8;
+            const std::size_t value = text.rfind("\"Value\":", std::max<std::size_t>(anywhere(), 100)) + 8;
             text.replace(value, text.find(",\"HasValue\"", value) - value, strangers[round % strangers.size()]);
         }
         std::shared_ptr<MasterData> data;

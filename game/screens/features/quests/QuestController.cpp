@@ -1,5 +1,7 @@
 #include "game/screens/features/quests/QuestController.h"
 
+#include "engine/core/Math.h"
+
 namespace fh {
 namespace {
 
@@ -45,9 +47,9 @@ Ref<GameObject> QuestController::GetCellView(RecyclingList& list, int index) {
 void QuestController::Bind(const GameObject& row, int index) const {
     const Ref<IQuestItemSetData> item = row.GetComponent<IQuestItemSetData>();
     if (premiumActive.IsNone())
-        item->SetData(data.at(index));
+        item->SetData(data.at(AsIndex(index)));
     else
-        item->SetData(data.at(index), premiumActive);
+        item->SetData(data.at(AsIndex(index)), premiumActive);
 }
 
 } // namespace fh

@@ -1,6 +1,7 @@
 #include "game/screens/home/hud/StageWinRewardPopup.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/BattleMessages.h"
@@ -49,8 +50,8 @@ void StageWinRewardPopup::Show(const std::vector<CurrencyReward>& rewards, int s
         row.SetActive(i < std::ssize(rewards));
         if (!row.IsActiveSelf())
             continue;
-        row.Find("Icon")->GetComponent<Image>()->SetSprite(_inven->GetCurrencyIcon(rewards[i]._type));
-        row.GetComponentInChildren<Label>(true)->SetText(fmt::format("+{}", rewards[i]._value));
+        row.Find("Icon")->GetComponent<Image>()->SetSprite(_inven->GetCurrencyIcon(rewards[AsIndex(i)]._type));
+        row.GetComponentInChildren<Label>(true)->SetText(fmt::format("+{}", rewards[AsIndex(i)]._value));
     }
     _tile->SetText(fmt::format("YOU HAVE WON STAGE {}", stage + 1));
     _content->SetLocalScale(Vec3(kFirstScale));

@@ -1,5 +1,6 @@
 #include "game/screens/home/slots/GeneralSlotUI.h"
 
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -71,13 +72,13 @@ void GeneralSlotUI::ShowState(SlotState s) const {
 int GeneralSlotUI::UnlockStage() const {
     switch (_type) {
     case GameItemType::Hero:
-        return _troopMng->_heroSlotUnlock.at(_slotIndex);
+        return _troopMng->_heroSlotUnlock.at(AsIndex(_slotIndex));
     case GameItemType::Skill:
-        return _troopMng->_skillSlotUnlock.at(_slotIndex);
+        return _troopMng->_skillSlotUnlock.at(AsIndex(_slotIndex));
     case GameItemType::Dragon:
-        return _troopMng->_dragonSlotUnlock.at(_slotIndex);
+        return _troopMng->_dragonSlotUnlock.at(AsIndex(_slotIndex));
     case GameItemType::Rune:
-        return _troopMng->_runeSlotUnlock.at(_slotIndex);
+        return _troopMng->_runeSlotUnlock.at(AsIndex(_slotIndex));
     default:
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Localization.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -87,7 +88,7 @@ bool TroopUpgradePanel::IsFull() const {
 
 int TroopUpgradePanel::Requirement() const {
     const int soldiers = _userTroop->_instance.Value();
-    return soldiers > 0 ? _config->_instanceRequire.at(soldiers - 1) : 0;
+    return soldiers > 0 ? _config->_instanceRequire.at(AsIndex(soldiers - 1)) : 0;
 }
 
 void TroopUpgradePanel::ShowSquad() const {
