@@ -50,10 +50,14 @@ void Selectable::OnLoaded() {
     ShowAvailability();
 }
 
-void Selectable::OnDisable() {
+void Selectable::SettleDip() {
     _dipTimer.Dispose();
     _dipGoal = 1;
     ApplyDip(1);
+}
+
+void Selectable::OnDisable() {
+    SettleDip();
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {

@@ -31,6 +31,10 @@ public:
     /// Whether it asks for no click sound, because what it does has its own.
     bool IsSilent() const { return _silent; }
 
+    /// Ends a dip at once, at rest: for whoever places or scales the control itself, since a dip under way takes
+    /// the scale it finds for its own.
+    void SettleDip();
+
     void OnLoaded() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent& event) override;

@@ -17,6 +17,12 @@ void EnableLayout(const Transform& parent, bool enabled) {
         group->SetEnabled(enabled);
 }
 
+/// A lifted control is placed by hand: a dip under way would take the placed scale for its resting one.
+void SettleDip(const Transform& control) {
+    if (const Ref<Selectable> selectable = control.GetComponent<Selectable>())
+        selectable->SettleDip();
+}
+
 } // namespace
 
 void TutorialStep::Init(TutorialMng& manager, const StepData& data, std::function<void()> completed) {
@@ -115,6 +121,7 @@ void TutorialStep::LiftHighlight() {
         return;
     EnableLayout(*_highlightParent, false);
     RectTransform& element = *_highlightObject->objectRect;
+    SettleDip(element);
     _restingAnchorMin = element.GetAnchorMin();
     _restingAnchorMax = element.GetAnchorMax();
     _restingPosition = element.GetAnchoredPosition();
@@ -160,6 +167,7 @@ void TutorialStep::ReturnHighlight() {
         Destroy(std::exchange(_restingPlace, nullptr));
     }
     RectTransform& element = *_highlightObject->objectRect;
+    SettleDip(element);
     element.SetParent(_highlightParent, false);
     element.SetSiblingIndex(_highlightIndex);
     element.SetAnchors(_restingAnchorMin, _restingAnchorMax);

@@ -142,6 +142,24 @@ TEST_F(TutorialTest, ALiftedControlFollowsItsPlaceWhenTheWindowIsResized) {
     Screen::SetSize(540, 960);
 }
 
+TEST_F(TutorialTest, AControlTappedOutOfALessonGoesBackAtItsOwnSize) {
+    StartWith({OnQuest(900, {{.isShowBlockBG = true,
+                              ._targetObject = "Summon",
+                              ._highlightObject = "Summon",
+                              ._completeType = CompleteType::Click_On_Target}})});
+    const RectTransform& button = Find("SummonButton")->GetRectTransform();
+    const Vec2 resting = button.GetWorldRect().Size();
+    CompleteQuest(900);
+    ASSERT_TRUE(PassUntil([] { return The<TutorialMng>()->HandTarget().Get() != nullptr; }, 5));
+    // The tap's dip is still under way when the lesson hands the button back.
+    Tap("SummonButton");
+    Pass(1);
+    ASSERT_FALSE(button.IsChildOf(*The<TutorialMng>()->GetFocus()));
+    const Vec2 after = button.GetWorldRect().Size();
+    EXPECT_NEAR(after.x, resting.x, 0.5f);
+    EXPECT_NEAR(after.y, resting.y, 0.5f);
+}
+
 TEST_F(TutorialTest, ATriggerDuringAStepsDelayIsRemembered) {
     StepData step = Chat();
     step._delayStart = 1;
