@@ -5,6 +5,10 @@
 
 namespace fh {
 
+class Preferences;
+class HttpClient;
+class Device;
+
 class CloudService;
 class Label;
 class Slider;
@@ -38,6 +42,9 @@ public:
     void Validate(ContentCheck& check) const override;
 
 private:
+    Ref<Preferences> _preferences;
+    Ref<HttpClient> _httpClient;
+    Ref<Device> _device;
     Task<> DetechLang();
     Task<> FakeCountry();
     Task<> GetCountryFromIP();

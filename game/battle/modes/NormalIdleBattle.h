@@ -5,6 +5,8 @@
 
 namespace fh {
 
+class Preferences;
+
 class CoinFlyEffectManager;
 class EnemySpawner;
 class GameQuestManager;
@@ -59,6 +61,7 @@ protected:
     bool isWaveStarted = false;
 
 private:
+    Ref<Preferences> _preferences;
     void CaculateEnemyBonus();
     Task<> LoadMap();
     void PlaceHero();

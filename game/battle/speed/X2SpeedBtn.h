@@ -4,6 +4,8 @@
 
 namespace fh {
 
+class Preferences;
+
 class AdsService;
 class Image;
 class Label;
@@ -16,6 +18,7 @@ public:
     static void Describe(Type<X2SpeedBtn>& type);
 
 private:
+    Ref<Preferences> _preferences;
     void OnDependenciesReady() override;
 
     Task<> OnPress();

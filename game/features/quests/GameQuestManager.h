@@ -6,6 +6,8 @@
 
 namespace fh {
 
+class Files;
+
 class AudioMng;
 class FeatureNotiService;
 class HomeManager;
@@ -59,6 +61,7 @@ public:
     Cell<bool> SequentialQuestAvailable{true};
 
 private:
+    Ref<Files> _files;
     void OnDependenciesReady() override;
     void Validate(ContentCheck& check) const override;
 

@@ -8,6 +8,8 @@
 
 namespace fh {
 
+class Preferences;
+
 class Button;
 class Label;
 class MainCharacterSpawner;
@@ -50,6 +52,7 @@ public:
     std::vector<ChapterData> _tutConfig;
 
 private:
+    Ref<Preferences> _preferences;
     void OnDependenciesReady() override;
     void ZOROnDestroy() override;
     void Validate(ContentCheck& check) const override;

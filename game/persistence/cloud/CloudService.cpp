@@ -54,6 +54,7 @@ std::shared_ptr<MasterData> ReadCopy(std::string_view document) {
 } // namespace
 
 void CloudService::Describe(Type<CloudService>& type) {
+    type.Inject("_preferences", &CloudService::_preferences);
     type.Inject("_userData", &CloudService::_userData);
     type.Field("_anonymousBtn", &CloudService::_anonymousBtn);
     type.Field("_googleBtn", &CloudService::_googleBtn);
@@ -266,11 +267,11 @@ void CloudService::Link(const SignInKind& kind) {
 void CloudService::MarkResolved(const SignInKind& kind) {
     _resolvedAccount = GetPlayerId();
     if (kind.IsAccount())
-        Platform::Get<Preferences>().SetString(kLinkedAccountKey, IdentityOf(*this));
+        _preferences->SetString(kLinkedAccountKey, IdentityOf(*this));
 }
 
 bool CloudService::HasAccountChanged() const {
-    const std::string linked = Platform::Get<Preferences>().GetString(kLinkedAccountKey);
+    const std::string linked = _preferences->GetString(kLinkedAccountKey);
     return !linked.empty() && linked != IdentityOf(*this);
 }
 

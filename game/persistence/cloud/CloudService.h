@@ -5,6 +5,8 @@
 
 namespace fh {
 
+class Preferences;
+
 class Button;
 class CloudConflictPopup;
 class ICloudFunction;
@@ -47,6 +49,7 @@ public:
     void OnDependenciesReady() override;
 
 private:
+    Ref<Preferences> _preferences;
     void OnBackendReady(bool ready);
     void ShowButtons(bool show);
     void CallLoginDone();

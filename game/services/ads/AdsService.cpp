@@ -19,6 +19,7 @@ constexpr int kNoAdsDaysOver = 8;
 } // namespace
 
 void AdsService::Describe(Type<AdsService>& type) {
+    type.Inject("_device", &AdsService::_device);
     type.Inject("_cloudeService", &AdsService::_cloudeService);
     type.Inject("_userData", &AdsService::_userData);
     type.Field("_noAdsPopup", &AdsService::_noAdsPopup);
@@ -64,7 +65,7 @@ Task<PlayedAdsState> AdsService::PlayRewardAdsAsync(RewardAdsPlace place) {
 }
 
 Task<PlayedAdsState> AdsService::PlayInterstitialAdsAsync(InterAdsPlace place) {
-    if (Platform::Get<Device>().Reachability() == NetworkReachability::NotReachable)
+    if (_device->Reachability() == NetworkReachability::NotReachable)
         co_return PlayedAdsState::Failed;
     if (IsNonAdsUser() || IsPAU() || !_cloudeService->AllowInterAds())
         co_return PlayedAdsState::Completed;

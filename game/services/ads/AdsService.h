@@ -5,6 +5,8 @@
 
 namespace fh {
 
+class Device;
+
 class CloudService;
 class IAdsService;
 class PlayerProfile;
@@ -42,6 +44,7 @@ public:
     void Update() override;
 
 private:
+    Ref<Device> _device;
     IAdsService& Adapter() const;
     Task<PlayedAdsState> ShowRewarded(RewardAdsPlace place);
 

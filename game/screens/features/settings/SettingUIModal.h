@@ -4,6 +4,8 @@
 
 namespace fh {
 
+class AddressOpener;
+
 class Button;
 class CloudService;
 class InputField;
@@ -23,6 +25,7 @@ public:
     Task<> OnLoginClick();
 
 private:
+    Ref<AddressOpener> _addressOpener;
     void OnDependenciesReady() override;
     void ShowName() const;
 

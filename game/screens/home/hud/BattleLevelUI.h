@@ -6,6 +6,8 @@
 
 namespace fh {
 
+class Preferences;
+
 class BattleDataMng;
 class BattleSimulator;
 class Button;
@@ -35,6 +37,7 @@ public:
     void FireBoss();
 
 private:
+    Ref<Preferences> _preferences;
     void ZORStart() override;
     void ZOROnEnable() override;
     void ZOROnDisable() override;
