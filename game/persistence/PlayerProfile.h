@@ -8,7 +8,6 @@
 namespace fh {
 
 class Files;
-
 class ServerTimeUpdated;
 
 /// Something about saving that the player must be told, since it puts their progress at risk or no longer does.

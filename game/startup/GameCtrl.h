@@ -5,12 +5,11 @@
 
 namespace fh {
 
-class Preferences;
-class HttpClient;
-class Device;
-
 class CloudService;
+class Device;
+class HttpClient;
 class Label;
+class Preferences;
 class Slider;
 class TabGeneralUI;
 

@@ -5,14 +5,13 @@
 
 namespace fh {
 
-class Preferences;
-
 class CoinFlyEffectManager;
+struct EnemyDieEvent;
 class EnemySpawner;
 class GameQuestManager;
 class MainCharacterSpawner;
 class PlayerProfile;
-struct EnemyDieEvent;
+class Preferences;
 
 /// Runs a stage's waves in order, for every mode: it spawns, counts the kills and reports the win or the defeat.
 class NormalIdleBattle : public ZORBehaviour, public IBattleMode {

@@ -4,12 +4,11 @@
 
 namespace fh {
 
-class Preferences;
-
 class AdsService;
 class Image;
 class Label;
 class PlayerProfile;
+class Preferences;
 class Sprite;
 
 /// Speeds the battle up for a while: free the first time, and for an advertisement after that.

@@ -6,10 +6,9 @@
 
 namespace fh {
 
-class Files;
-
 class AudioMng;
 class FeatureNotiService;
+class Files;
 class HomeManager;
 class PlayerProfile;
 class ServerTimeUpdated;

@@ -8,12 +8,11 @@
 
 namespace fh {
 
-class Preferences;
-
 class Button;
 class Label;
 class MainCharacterSpawner;
 class PlayerProfile;
+class Preferences;
 class ZORTrackingMng;
 
 /// Runs the tutorial's chapters, one at a time and each once, and owns the overlay on which they show.

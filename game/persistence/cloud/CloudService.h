@@ -5,12 +5,11 @@
 
 namespace fh {
 
-class Preferences;
-
 class Button;
 class CloudConflictPopup;
 class ICloudFunction;
 class PlayerProfile;
+class Preferences;
 struct SignInKind;
 
 /// The game's front to the cloud: signs the player in, keeps the cloud copy of the save and offers the leaderboard.

@@ -5,9 +5,8 @@
 
 namespace fh {
 
-class Device;
-
 class CloudService;
+class Device;
 class IAdsService;
 class PlayerProfile;
 

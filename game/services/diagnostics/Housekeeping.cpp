@@ -40,6 +40,7 @@ void InternetChecking::Update() {
 }
 
 void MemoryMng::Describe(Type<MemoryMng>& type) {
+    type.Inject("_device", &MemoryMng::_device);
     type.Field("_cleanCacheTime", &MemoryMng::_cleanCacheTime);
 }
 
@@ -49,7 +50,7 @@ void MemoryMng::OnDependenciesReady() {
 
 void MemoryMng::ForceClean() {
     Assets::UnloadUnused();
-    Platform::Get<Device>().ReleaseFreeMemory();
+    _device->ReleaseFreeMemory();
 }
 
 } // namespace fh

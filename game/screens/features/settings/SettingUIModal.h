@@ -5,7 +5,6 @@
 namespace fh {
 
 class AddressOpener;
-
 class Button;
 class CloudService;
 class InputField;

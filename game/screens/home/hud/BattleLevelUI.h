@@ -6,13 +6,12 @@
 
 namespace fh {
 
-class Preferences;
-
 class BattleDataMng;
 class BattleSimulator;
 class Button;
 class Image;
 class Label;
+class Preferences;
 class Slider;
 class Sprite;
 struct UnDieDarkDragonEvent;
