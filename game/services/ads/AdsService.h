@@ -5,6 +5,8 @@
 
 namespace fh {
 
+class AdNetwork;
+
 class CloudService;
 class Device;
 class IAdsService;
@@ -43,6 +45,7 @@ public:
     void Update() override;
 
 private:
+    Ref<AdNetwork> _adNetwork;
     Ref<Device> _device;
     IAdsService& Adapter() const;
     Task<PlayedAdsState> ShowRewarded(RewardAdsPlace place);
