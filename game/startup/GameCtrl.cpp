@@ -147,6 +147,7 @@ Task<> GameCtrl::FakeCountry() {
 
 Task<> GameCtrl::GetCountryFromIP() {
     Log::Info("----------------GetCountryFromIP");
+    // The build settings are a plain record read once for the whole process, not a service that can be injected.
     const Reply reply = co_await _httpClient->Get(Platform::Get<BuildSettings>().geolocationAddress);
     if (reply.IsOk())
         co_return Detect(CountryCodeIn(reply.body));

@@ -13,6 +13,7 @@ constexpr const char* kAllowInterAds = "AllowInterAds";
 constexpr const char* kNotInitialized = "The cloud backend is not ready";
 constexpr int kNoRank = -1;
 
+// The backend is a plain object, not a behaviour, so the dependency context does not fill it.
 CloudClient& Cloud() {
     return Platform::Get<CloudClient>();
 }
@@ -111,6 +112,7 @@ void BackendCloudFunction::ActivateRetrievedRemoteConfigValues(Done done) {
 }
 
 void BackendCloudFunction::InitGoogleSignIn() {
+    // The build settings are a plain record read once for the whole process, not a service that can be injected.
     _webClientId = Platform::Get<BuildSettings>().webClientId;
 }
 
@@ -144,6 +146,7 @@ Task<> BackendCloudFunction::CheckDependencies(std::function<void(bool)> callbac
         co_return;
     }
     _initialized = true;
+    // As above: a plain object, which the dependency context does not fill.
     Platform::Get<Analytics>().ReportUncaughtExceptions();
     SetRemoteConfigDefaults();
     InitGoogleSignIn();

@@ -36,6 +36,7 @@ void InternetChecking::Update() {
     if (timer < CheckingTime)
         return;
     timer = 0;
+    // A plain component of the scene, which the dependency context does not fill.
     _popup->SetActive(Platform::Get<Device>().Reachability() == NetworkReachability::NotReachable);
 }
 
