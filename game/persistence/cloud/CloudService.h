@@ -5,6 +5,9 @@
 
 namespace fh {
 
+class CloudClient;
+class Analytics;
+
 class Button;
 class CloudConflictPopup;
 class ICloudFunction;
@@ -48,6 +51,8 @@ public:
     void OnDependenciesReady() override;
 
 private:
+    Ref<CloudClient> _cloud;
+    Ref<Analytics> _analytics;
     Ref<Preferences> _preferences;
     void OnBackendReady(bool ready);
     void ShowButtons(bool show);
