@@ -180,8 +180,7 @@ void DependencyContext::UnregisterCallback(int token) {
 const OvraDependencyEntry* DependencyContext::Find(std::type_index type) const {
     if (const OvraDependencyEntry* entry = DependencyRegistry.Find(type))
         return entry;
-    if (const OvraDependencyEntry* entry = PlatformServices.Find(type); entry && entry->Target)
-        return entry;
+    // Asked of the platform each time, so that a service put in another's place is the one handed out.
     if (Object* service = Platform::Provide(type))
         return &(PlatformServices[type] = {type, Ref<Object>(service), nullptr});
     return nullptr;

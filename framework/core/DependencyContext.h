@@ -110,7 +110,7 @@ private:
     Ref<Object> TryGet(std::type_index type) const;
 
     OrderedMap<std::type_index, OvraDependencyEntry> DependencyRegistry;
-    /// The device's services handed out so far; they belong to the platform and live beyond any scene.
+    /// The entries of the device's services last handed out; the services belong to the platform, beyond any scene.
     mutable OrderedMap<std::type_index, OvraDependencyEntry> PlatformServices;
     /// By the behaviour's instance id.
     SlotTable<int, Waiting> ObjectsToDependencies;
