@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace fh {
@@ -26,9 +29,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Holds the services of the device: `Platform::Get<Preferences>()`. Each is made on first use by its own
-/// `CreateDefault`, and all are dropped by an engine reset. Without `SetUp` the platform is headless and English, on a
-/// temporary data folder that goes with the reset.
+/// Holds the services of the device. Game code has them injected (`Provide` hands them to the dependency context);
+/// `Platform::Get<Preferences>()` is for the platform itself, tests and what has no component to inject into. Each is
+/// made on first use by its own `CreateDefault`, and all are dropped by an engine reset. Without `SetUp` the platform
+/// is headless and English, on a temporary data folder that goes with the reset.
 namespace Platform {
 
 /// Creates the data folder and locks it against a second copy of the game. Throws `PlatformError`.
@@ -42,6 +46,8 @@ std::filesystem::path DefaultDataFolder();
 void ShowSystemMessage(const std::string& title, const std::string& text);
 
 void* Find(const std::type_info& service);
+/// The service of that class, made on first use, when it is one that the dependency context may inject; else null.
+Object* Provide(std::type_index service);
 void Store(const std::type_info& service, std::shared_ptr<void> instance);
 
 /// Puts another implementation in a service's place, before its first use.

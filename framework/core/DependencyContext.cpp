@@ -1,6 +1,7 @@
 #include "framework/core/DependencyContext.h"
 
 #include "framework/core/ZORBehaviour.h"
+#include "platform/Platform.h"
 
 namespace fh {
 namespace {
@@ -152,7 +153,7 @@ void DependencyContext::Request(ZORBehaviour& requestor, const DependencyMembers
         }
         ObjectsToDependencies.Remove(requestor.GetInstanceId());
     }
-    Fill(requestor, fields, [&](const std::type_info& type) { return DependencyRegistry.Find(type); });
+    Fill(requestor, fields, [&](const std::type_info& type) { return Find(type); });
     if (fields.empty())
         requestor.DoDependenciesReady();
     else
@@ -161,7 +162,7 @@ void DependencyContext::Request(ZORBehaviour& requestor, const DependencyMembers
 }
 
 DisposableAction DependencyContext::RequestWithCallback(std::type_index type, Callback callback) {
-    if (const OvraDependencyEntry* entry = DependencyRegistry.Find(type)) {
+    if (const OvraDependencyEntry* entry = Find(type)) {
         callback(entry->Target);
         return {};
     }
@@ -176,15 +177,24 @@ void DependencyContext::UnregisterCallback(int token) {
     std::erase_if(RequestCallbacks, [&](const PendingCallback& pending) { return pending.token == token; });
 }
 
-Ref<Object> DependencyContext::Get(const std::type_info& type) const {
+const OvraDependencyEntry* DependencyContext::Find(std::type_index type) const {
     if (const OvraDependencyEntry* entry = DependencyRegistry.Find(type))
+        return entry;
+    // Asked of the platform each time, so that a service put in another's place is the one handed out.
+    if (Object* service = Platform::Provide(type))
+        return &(PlatformServices[type] = {type, Ref<Object>(service), nullptr});
+    return nullptr;
+}
+
+Ref<Object> DependencyContext::Get(const std::type_info& type) const {
+    if (const OvraDependencyEntry* entry = Find(type))
         return entry->Target;
     throw std::out_of_range(fmt::format(
         "Tried to get dependency type [{}] but no object of that type has been registered.", TypeInfo::NameOf(type)));
 }
 
 Ref<Object> DependencyContext::TryGet(std::type_index type) const {
-    const OvraDependencyEntry* entry = DependencyRegistry.Find(type);
+    const OvraDependencyEntry* entry = Find(type);
     return entry ? entry->Target : nullptr;
 }
 

@@ -104,10 +104,14 @@ private:
     void Register(Ref<Object> service, const std::type_info& contract, bool fits, Ref<Object> sponsorObject);
     void DoRegister(const OvraDependencyEntry& entry);
     void UnregisterCallback(int token);
+    /// A registered service, or else one of the device's that the platform provides.
+    const OvraDependencyEntry* Find(std::type_index type) const;
     Ref<Object> Get(const std::type_info& type) const;
     Ref<Object> TryGet(std::type_index type) const;
 
     OrderedMap<std::type_index, OvraDependencyEntry> DependencyRegistry;
+    /// The entries of the device's services last handed out; the services belong to the platform, beyond any scene.
+    mutable OrderedMap<std::type_index, OvraDependencyEntry> PlatformServices;
     /// By the behaviour's instance id.
     SlotTable<int, Waiting> ObjectsToDependencies;
     std::vector<PendingCallback> RequestCallbacks;

@@ -83,6 +83,7 @@ void GameModeUIConfig::Describe(Type<GameModeUIConfig>& type) {
 }
 
 void BattleDataMng::Describe(Type<BattleDataMng>& type) {
+    type.Inject("_files", &BattleDataMng::_files);
     type.Field("_normalModeData", &BattleDataMng::_normalModeData);
     type.Field("_normalDataConfigFile", &BattleDataMng::_normalDataConfigFile);
     type.Field("_CashDefendConfigFile", &BattleDataMng::_CashDefendConfigFile);
@@ -187,7 +188,7 @@ Task<> BattleDataMng::SaveDataNormal() {
         const std::size_t turn = AsIndex(position) % std::max<std::size_t>(rule._allowBoss.size(), 1);
         wave._enemySpawnList.push_back({kFirstRush.from, rule._allowBoss.at(turn)});
     });
-    Files& files = Platform::Get<Files>();
+    Files& files = *_files;
     files.Write("_normalWaveConfig.bd", ToJson(_normalWaveConfig));
     files.Write("_normalModeData.bd", ToJson(_normalModeData));
 }
@@ -198,7 +199,7 @@ Task<> BattleDataMng::SaveDataShareMode() {
         AddRandomSpawns(wave, rule, 2 * rule.NumOfTroop, kFirstRush);
         AddRandomSpawns(wave, rule, 2 * rule.NumOfTroop, kSecondRush);
     });
-    Platform::Get<Files>().Write("_HeroShareMode.bd", ToJson(_heroShareModeData));
+    _files->Write("_HeroShareMode.bd", ToJson(_heroShareModeData));
 }
 
 } // namespace fh

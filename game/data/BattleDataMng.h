@@ -5,6 +5,7 @@
 
 namespace fh {
 
+class Files;
 class Sprite;
 class TextAsset;
 
@@ -66,6 +67,9 @@ public:
     /// Paired with `_baseReward` by position.
     std::vector<CurrencyReward> _increasePerLvl;
     std::vector<DardDragonReward> _dardDragonRewardList;
+
+private:
+    Ref<Files> _files;
 };
 
 } // namespace fh

@@ -53,6 +53,7 @@ const Table& StarTable(const std::vector<Table>& tables, Rarity rarity) {
 } // namespace
 
 void TroopDataMng::Describe(Type<TroopDataMng>& type) {
+    type.Inject("_files", &TroopDataMng::_files);
     type.Field("_abilityData", &TroopDataMng::_abilityData);
     type.Field("_troopData", &TroopDataMng::_troopData);
     type.Field("_heroData", &TroopDataMng::_heroData);
@@ -194,7 +195,7 @@ int TroopDataMng::GetDragonStarUpRequirement(Rarity rarity, int toStar) const {
 
 Task<> TroopDataMng::SaveData() {
     co_await Delay(kExportDelayMs);
-    Files& files = Platform::Get<Files>();
+    Files& files = *_files;
     files.Write("DragonConfig.bd", ToJson(_dragonData));
     files.Write("ItemConfig.bd", ToJson(_heroItemData));
 }

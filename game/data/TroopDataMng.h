@@ -7,6 +7,7 @@
 
 namespace fh {
 
+class Files;
 class HeroItemScriptable;
 class TextAsset;
 
@@ -82,6 +83,9 @@ public:
     std::shared_ptr<HeroItemScriptable> _ItemBowData;
     std::vector<ItemStarUpgradeByRarity> _itemStarUpConfig;
     Ref<TextAsset> _itemConfigFile;
+
+private:
+    Ref<Files> _files;
 };
 
 } // namespace fh

@@ -21,6 +21,7 @@ SaveNotice NoticeOf(SaveNotice::Kind kind, const FileError& error) {
 } // namespace
 
 void PlayerProfile::Describe(Type<PlayerProfile>& type) {
+    type.Inject("_files", &PlayerProfile::_files);
     type.Inject("_serverTime", &PlayerProfile::_serverTime);
 }
 
@@ -46,7 +47,7 @@ MasterData& PlayerProfile::MasterData() const {
 
 void PlayerProfile::LoadData() {
     try {
-        if (const auto document = Platform::Get<Files>().Read(DATA_PATH))
+        if (const auto document = _files->Read(DATA_PATH))
             return Adopt(fh::MasterData::FromDocument(*document));
     } catch (const std::runtime_error& error) {
         Log::Error("The save cannot be read, so a new one is begun: {}", error.what());
@@ -110,7 +111,7 @@ bool PlayerProfile::Write(const fh::MasterData& data, std::optional<SaveNotice>&
     if (_unreadableSaveInPlace && !SetAsideUnreadableSave())
         return false;
     try {
-        Platform::Get<Files>().Write(DATA_PATH, ToJson(data));
+        _files->Write(DATA_PATH, ToJson(data));
         return true;
     } catch (const FileError& error) {
         Log::Error("The game could not be saved; the previous save is kept: {}", error.what());
@@ -137,7 +138,7 @@ void PlayerProfile::Adopt(std::shared_ptr<fh::MasterData> data) {
 
 bool PlayerProfile::SetAsideUnreadableSave() {
     try {
-        Files& files = Platform::Get<Files>();
+        Files& files = *_files;
         if (files.Exists(DATA_PATH)) {
             _setAsideNotice = files.SetAside(DATA_PATH);
             Log::Error("The unreadable save is kept as {}", *_setAsideNotice);

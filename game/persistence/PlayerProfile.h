@@ -7,6 +7,7 @@
 
 namespace fh {
 
+class Files;
 class ServerTimeUpdated;
 
 /// Something about saving that the player must be told, since it puts their progress at risk or no longer does.
@@ -65,6 +66,7 @@ public:
     std::optional<SaveNotice> TakeSaveNotice();
 
 private:
+    Ref<Files> _files;
     void Adopt(std::shared_ptr<fh::MasterData> data);
     bool SetAsideUnreadableSave();
     /// Writes `data` as the save, unless an unreadable one is in the way. The failure, if any, is given in `failure`.

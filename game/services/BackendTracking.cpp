@@ -4,11 +4,13 @@
 
 namespace fh {
 
+BackendTracking::BackendTracking(Analytics& analytics) : _analytics(&analytics) {}
+
 void BackendTracking::SendEvent(const std::string& eventName, const EventParameters& pramaters) {
     if (!_isInitDone)
         return;
     Log::Info("BackendTracking: send event - {}", eventName);
-    Platform::Get<Analytics>().LogEvent(eventName, pramaters);
+    _analytics->LogEvent(eventName, pramaters);
 }
 
 void BackendTracking::OnTokenReceived(std::string_view /*token*/) {

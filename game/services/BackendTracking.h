@@ -4,9 +4,13 @@
 
 namespace fh {
 
+class Analytics;
+
 /// Passes events to the platform's analytics.
 class BackendTracking : public ITrackingPlugin {
 public:
+    explicit BackendTracking(Analytics& analytics);
+
     void SendEvent(const std::string& eventName, const EventParameters& pramaters) override;
     void Init() override {}
 
@@ -14,6 +18,7 @@ public:
     void OnMessageReceived(std::string_view sender);
 
 private:
+    Ref<Analytics> _analytics;
     bool _isInitDone = true;
 };
 

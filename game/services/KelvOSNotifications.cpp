@@ -18,19 +18,19 @@ constexpr double kReminderHour = 15;
 constexpr double kOfflineReminderHours = 6;
 constexpr double kTestReminderSeconds = 50;
 
-NotificationCenter& Center() {
-    return Platform::Get<NotificationCenter>();
-}
-
-void BeginSchedule() {
-    Center().RegisterChannel({channelID, _name, _name, NotificationChannel::kHighImportance});
-    Center().CancelAllScheduled();
-}
-
 } // namespace
 
+void KelvOSNotifications::Describe(Type<KelvOSNotifications>& type) {
+    type.Inject("_center", &KelvOSNotifications::_center);
+}
+
+void KelvOSNotifications::BeginSchedule() {
+    _center->RegisterChannel({channelID, _name, _name, NotificationChannel::kHighImportance});
+    _center->CancelAllScheduled();
+}
+
 void KelvOSNotifications::Initialize() {
-    Center().CancelAllScheduled();
+    _center->CancelAllScheduled();
     CreateAndroidEverydayNotifications();
 }
 
@@ -49,7 +49,7 @@ void KelvOSNotifications::ScheduleOfflineRewardNotification() {
 }
 
 void KelvOSNotifications::CreateAndroidNotification(std::string title, std::string message, DateTime fireTime) {
-    Center().Send({channelID, std::move(title), std::move(message), fireTime, icon});
+    _center->Send({channelID, std::move(title), std::move(message), fireTime, icon});
 }
 
 void KelvOSNotifications::TestOver10secNotification() {
@@ -61,7 +61,7 @@ void KelvOSNotifications::TestOver10secNotification() {
 void KelvOSNotifications::OnApplicationPause(bool paused) {
     if (!paused)
         return;
-    Center().CancelAllScheduled();
+    _center->CancelAllScheduled();
     ScheduleOfflineRewardNotification();
 }
 

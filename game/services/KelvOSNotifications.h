@@ -4,9 +4,13 @@
 
 namespace fh {
 
+class NotificationCenter;
+
 /// Schedules the daily reminders at each start, and in their place one of the offline reward when the player leaves.
 class KelvOSNotifications : public ZORBehaviour {
 public:
+    static void Describe(Type<KelvOSNotifications>& type);
+
     void Initialize();
     void CreateAndroidEverydayNotifications();
     void ScheduleOfflineRewardNotification();
@@ -15,6 +19,11 @@ public:
 
     void OnDependenciesReady() override { Initialize(); }
     void OnApplicationPause(bool paused) override;
+
+private:
+    void BeginSchedule();
+
+    Ref<NotificationCenter> _center;
 };
 
 } // namespace fh

@@ -2,6 +2,7 @@
 
 #include "game/services/BackendTracking.h"
 #include "game/services/ads/AdsTypes.h"
+#include "platform/device/Analytics.h"
 
 namespace fh {
 
@@ -11,8 +12,12 @@ const RegisterType<ZORTrackingMng, ZORBehaviour> kZORTrackingMng("ZORTrackingMng
 
 } // namespace
 
+void ZORTrackingMng::Describe(Type<ZORTrackingMng>& type) {
+    type.Inject("_analytics", &ZORTrackingMng::_analytics);
+}
+
 void ZORTrackingMng::OnDependenciesReady() {
-    _trackingPlugins.push_back(std::make_unique<BackendTracking>());
+    _trackingPlugins.push_back(std::make_unique<BackendTracking>(*_analytics));
     for (const auto& plugin : _trackingPlugins)
         plugin->Init();
     LocalContext().Register<ZORTrackingMng>(this);

@@ -4,6 +4,8 @@
 
 namespace fh {
 
+class Analytics;
+
 /// The names and values that go with an analytics event, in order: `{{"Stage", "12"}}`.
 using EventParameters = std::vector<std::pair<std::string, std::string>>;
 
@@ -19,11 +21,14 @@ public:
 /// Passes the game's analytics events to every tracking plugin.
 class ZORTrackingMng : public ZORBehaviour {
 public:
+    static void Describe(Type<ZORTrackingMng>& type);
+
     void SendEvent(const std::string& name, const EventParameters& paramaters = {});
 
     void OnDependenciesReady() override;
 
 private:
+    Ref<Analytics> _analytics;
     std::vector<std::unique_ptr<ITrackingPlugin>> _trackingPlugins;
 };
 

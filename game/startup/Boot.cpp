@@ -12,6 +12,7 @@ namespace fh::Boot {
 
 namespace {
 
+// The boot runs before any scene, and so before any behaviour has services injected.
 bool IsFirstStart() {
     const Preferences& preferences = Platform::Get<Preferences>();
     return preferences.GetInt(kHasIntroKey) != 1 && !preferences.HasKey(GameCtrl::LanguageKey) &&

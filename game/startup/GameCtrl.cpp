@@ -43,6 +43,9 @@ void GameCtrl::CountryResponse::Describe(Type<CountryResponse>& type) {
 }
 
 void GameCtrl::Describe(Type<GameCtrl>& type) {
+    type.Inject("_preferences", &GameCtrl::_preferences);
+    type.Inject("_httpClient", &GameCtrl::_httpClient);
+    type.Inject("_device", &GameCtrl::_device);
     type.Field("mLoadingSlider", &GameCtrl::mLoadingSlider);
     type.Field("mLoadingText", &GameCtrl::mLoadingText);
     type.Field("_enableLog", &GameCtrl::_enableLog);
@@ -76,7 +79,7 @@ void GameCtrl::OnDependenciesReady() {
     Log::SetEnabled(_enableLog);
     Log::Info("----------------OnDependenciesReady");
 
-    if (const std::string stored = Platform::Get<Preferences>().GetString(LanguageKey); !stored.empty()) {
+    if (const std::string stored = _preferences->GetString(LanguageKey); !stored.empty()) {
         Localization::SetLanguage(stored);
         return DoInitGame();
     }
@@ -110,7 +113,7 @@ void GameCtrl::OnCountryDetechted(const std::string& code) {
 
 void GameCtrl::OnLangSelected(const std::string& lang) {
     _selectedLang = lang;
-    Platform::Get<Preferences>().SetString(LanguageKey, lang);
+    _preferences->SetString(LanguageKey, lang);
     Localization::SetLanguage(lang);
     Log::Info("----------------OnLangSelected {}", lang);
 }
@@ -118,7 +121,7 @@ void GameCtrl::OnLangSelected(const std::string& lang) {
 void GameCtrl::OnEnterGame() {
     Log::Info("----------------OnEnterGame ");
     _selectlang->SetActive(false);
-    Platform::Get<Preferences>().SetString(LanguageKey, _selectedLang);
+    _preferences->SetString(LanguageKey, _selectedLang);
     DoInitGame();
 }
 
@@ -144,10 +147,11 @@ Task<> GameCtrl::FakeCountry() {
 
 Task<> GameCtrl::GetCountryFromIP() {
     Log::Info("----------------GetCountryFromIP");
-    const Reply reply = co_await Platform::Get<HttpClient>().Get(Platform::Get<BuildSettings>().geolocationAddress);
+    // The build settings are a plain record read once for the whole process, not a service that can be injected.
+    const Reply reply = co_await _httpClient->Get(Platform::Get<BuildSettings>().geolocationAddress);
     if (reply.IsOk())
         co_return Detect(CountryCodeIn(reply.body));
-    Detect(FromLanguageToCountry(Platform::Get<Device>().Language()));
+    Detect(FromLanguageToCountry(_device->Language()));
     Log::Info("------------Error get country: {}",
               reply.status == Status::kNoAnswer ? reply.body : fmt::format("HTTP {}", reply.status));
 }

@@ -6,7 +6,10 @@
 namespace fh {
 
 class CloudService;
+class Device;
+class HttpClient;
 class Label;
+class Preferences;
 class Slider;
 class TabGeneralUI;
 
@@ -38,6 +41,9 @@ public:
     void Validate(ContentCheck& check) const override;
 
 private:
+    Ref<Preferences> _preferences;
+    Ref<HttpClient> _httpClient;
+    Ref<Device> _device;
     Task<> DetechLang();
     Task<> FakeCountry();
     Task<> GetCountryFromIP();

@@ -23,6 +23,7 @@ void IntroPlayer::Describe(Type<IntroPlayer>& type) {
 void IntroPlayer::EnterTheGame() {
     if (_loading)
         return;
+    // The intro is a plain component of the boot scene, which the dependency context does not fill.
     Platform::Get<Preferences>().SetInt(Boot::kHasIntroKey, 1);
     _loading = true;
     LoadingMenu->SetActive(true);

@@ -8,7 +8,7 @@ namespace fh {
 enum class WebPage { Store, Developer };
 
 /// Opens one of the configured pages in the player's browser.
-class AddressOpener {
+class AddressOpener : public Object {
 public:
     static std::shared_ptr<AddressOpener> CreateDefault();
     virtual ~AddressOpener() = default;

@@ -10,7 +10,7 @@ namespace fh {
 class Files;
 
 /// Keeps events and crash reports as lines of JSON in the data folder. They are sent nowhere.
-class Analytics : public std::enable_shared_from_this<Analytics> {
+class Analytics : public Object, public std::enable_shared_from_this<Analytics> {
 public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 

@@ -7,7 +7,7 @@ namespace fh {
 enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
 
 /// What the game can ask about the machine it runs on.
-class Device {
+class Device : public Object {
 public:
     static std::shared_ptr<Device> CreateDefault();
     virtual ~Device() = default;

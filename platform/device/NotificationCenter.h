@@ -31,7 +31,7 @@ struct Notification {
 
 /// The stored schedule of local notifications. One that falls due while the game runs minimised goes to the desktop's
 /// notifier, where there is one; any other just passes.
-class NotificationCenter {
+class NotificationCenter : public Object {
 public:
     static std::shared_ptr<NotificationCenter> CreateDefault();
     explicit NotificationCenter(Files& files);

@@ -11,7 +11,7 @@ namespace {
 
 const RegisterType<ReviewDialog, Component> kReviewDialog("ReviewDialog");
 
-class DialogReviewFlow : public ReviewFlow, public Object {
+class DialogReviewFlow : public ReviewFlow {
 public:
     Task<Offer> Request() override {
         co_await NextFrame();

@@ -13,7 +13,7 @@ constexpr std::string_view EnumNames(ReviewError) {
 }
 
 /// Asks the player what they think of the game.
-class ReviewFlow {
+class ReviewFlow : public Object {
 public:
     struct Offer {
         ReviewError error = ReviewError::NoError;

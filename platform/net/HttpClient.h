@@ -23,7 +23,7 @@ struct HttpRequest {
 };
 
 /// Fetches from the web without holding up a frame.
-class HttpClient {
+class HttpClient : public Object {
 public:
     static std::shared_ptr<HttpClient> CreateDefault();
     virtual ~HttpClient() = default;

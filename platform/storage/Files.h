@@ -19,7 +19,7 @@ public:
 
 /// The files of the private data folder, by plain name. Only their owner may read them. Failures throw `FileError`.
 /// Only a regular file is read, whatever a link leads to, and no open waits for another program.
-class Files {
+class Files : public Object {
 public:
     /// Far above any save, so that only something that is no save reaches it.
     static constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;

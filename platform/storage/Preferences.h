@@ -13,7 +13,7 @@ class Files;
 
 /// Small values that belong to the device and not to the save. Any key will do, the empty one too. Every change is
 /// written at once; a failed write is logged. A value of another type than the one asked for reads as absent.
-class Preferences {
+class Preferences : public Object {
 public:
     static std::shared_ptr<Preferences> CreateDefault();
     Preferences(Files& files, std::string fileName);

@@ -56,6 +56,7 @@ Bytes FromBase64(std::string_view text) {
 
 } // namespace
 
+// Used by free functions that encrypt and decrypt, which have no component to inject into.
 const std::string& PrivateKey() {
     return Platform::Get<BuildSettings>().cipherPassString;
 }

@@ -37,6 +37,7 @@ void GameMetaDataConfig::Describe(Type<GameMetaDataConfig>& type) {
 }
 
 std::string GameMetaDataConfig::GetBlueprintId() const {
+    // A record of the build read from content, not a behaviour, so nothing is injected into it.
     const Preferences& preferences = Platform::Get<Preferences>();
     if (!preferences.HasKey(kBlueprintKey)) {
         Log::Info("Using Normal BP");

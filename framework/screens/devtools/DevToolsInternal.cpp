@@ -30,6 +30,7 @@ void CheckDevToolTypes(const Member& member, std::vector<Factory>& factories) {
     (check.template operator()<Kinds>(), ...);
 }
 
+// A free helper of the panel's entries, with no component to inject into.
 Preferences& Stored() {
     return Platform::Get<Preferences>();
 }

@@ -34,6 +34,7 @@ const RegisterType<DefendBattleMode, NormalIdleBattle> kDefendBattleMode("Defend
 } // namespace
 
 void NormalIdleBattle::Describe(Type<NormalIdleBattle>& type) {
+    type.Inject("_preferences", &NormalIdleBattle::_preferences);
     type.Inject("coinFlyEffectManager", &NormalIdleBattle::coinFlyEffectManager);
     type.Inject("_enemyPowerMng", &NormalIdleBattle::_enemyPowerMng);
     type.Inject("_userData", &NormalIdleBattle::_userData);
@@ -195,9 +196,9 @@ void NormalIdleBattle::PlaceHero() {
 void NormalIdleBattle::WatchFirstTutorial() {
     const auto complete = [this] {
         _isFirstTutCompleted = true;
-        Platform::Get<Preferences>().SetInt(kFirstTutorialKey, 1);
+        _preferences->SetInt(kFirstTutorialKey, 1);
     };
-    _isFirstTutCompleted = Platform::Get<Preferences>().GetInt(kFirstTutorialKey) == 1;
+    _isFirstTutCompleted = _preferences->GetInt(kFirstTutorialKey) == 1;
     if (!_isFirstTutCompleted && _userData->MasterData()._GameSesion > 1)
         complete();
     Broker::Subscribe<TutorialChanged>(this, [complete](const TutorialChanged& chapter) {

@@ -6,11 +6,12 @@
 namespace fh {
 
 class CoinFlyEffectManager;
+struct EnemyDieEvent;
 class EnemySpawner;
 class GameQuestManager;
 class MainCharacterSpawner;
 class PlayerProfile;
-struct EnemyDieEvent;
+class Preferences;
 
 /// Runs a stage's waves in order, for every mode: it spawns, counts the kills and reports the win or the defeat.
 class NormalIdleBattle : public ZORBehaviour, public IBattleMode {
@@ -59,6 +60,7 @@ protected:
     bool isWaveStarted = false;
 
 private:
+    Ref<Preferences> _preferences;
     void CaculateEnemyBonus();
     Task<> LoadMap();
     void PlaceHero();

@@ -23,6 +23,7 @@ const RegisterType<X2SpeedBtn, ZORBehaviour> kX2SpeedBtn("X2SpeedBtn");
 } // namespace
 
 void X2SpeedBtn::Describe(Type<X2SpeedBtn>& type) {
+    type.Inject("_preferences", &X2SpeedBtn::_preferences);
     type.Field("_adsIcon", &X2SpeedBtn::_adsIcon);
     type.Field("_timer", &X2SpeedBtn::_timer);
     type.Field("_activeSprite", &X2SpeedBtn::_activeSprite);
@@ -44,9 +45,9 @@ void X2SpeedBtn::OnDependenciesReady() {
 Task<> X2SpeedBtn::OnPress() {
     if (_userData->MasterData().Isx2Speed.Value())
         co_return;
-    if (Platform::Get<Preferences>().GetInt(_activeKey) == 0) {
+    if (_preferences->GetInt(_activeKey) == 0) {
         Activate();
-        Platform::Get<Preferences>().SetInt(_activeKey, 1);
+        _preferences->SetInt(_activeKey, 1);
     } else if (co_await _ads->PlayRewardAdsAsync(RewardAdsPlace::Reward_x2Speed) == PlayedAdsState::Completed) {
         Activate();
     }

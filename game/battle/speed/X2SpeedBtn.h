@@ -8,6 +8,7 @@ class AdsService;
 class Image;
 class Label;
 class PlayerProfile;
+class Preferences;
 class Sprite;
 
 /// Speeds the battle up for a while: free the first time, and for an advertisement after that.
@@ -16,6 +17,7 @@ public:
     static void Describe(Type<X2SpeedBtn>& type);
 
 private:
+    Ref<Preferences> _preferences;
     void OnDependenciesReady() override;
 
     Task<> OnPress();

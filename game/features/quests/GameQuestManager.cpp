@@ -55,6 +55,7 @@ std::string_view PlaceholderOf(QuestTriggerType type) {
 } // namespace
 
 void GameQuestManager::Describe(Type<GameQuestManager>& type) {
+    type.Inject("_files", &GameQuestManager::_files);
     type.Field("_sequenceQuestConfig", &GameQuestManager::_sequenceQuestConfig);
     type.Field("_dailyQuestConfig", &GameQuestManager::_dailyQuestConfig);
     type.Field("_sequnenceQuestFile", &GameQuestManager::_sequnenceQuestFile);
@@ -328,7 +329,7 @@ void GameQuestManager::LoadFromFile() {
 }
 
 void GameQuestManager::SaveTofile() {
-    Platform::Get<Files>().Write(kAuthoredChainFile, ToJson(_sequenceQuestConfig));
+    _files->Write(kAuthoredChainFile, ToJson(_sequenceQuestConfig));
 }
 
 Task<> GameQuestManager::SaveData() {

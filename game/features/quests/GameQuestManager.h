@@ -8,6 +8,7 @@ namespace fh {
 
 class AudioMng;
 class FeatureNotiService;
+class Files;
 class HomeManager;
 class PlayerProfile;
 class ServerTimeUpdated;
@@ -59,6 +60,7 @@ public:
     Cell<bool> SequentialQuestAvailable{true};
 
 private:
+    Ref<Files> _files;
     void OnDependenciesReady() override;
     void Validate(ContentCheck& check) const override;
 

@@ -30,6 +30,7 @@ const RegisterType<TutorialMng, Singleton<TutorialMng>> kTutorialMng("TutorialMn
 } // namespace
 
 void TutorialMng::Describe(Type<TutorialMng>& type) {
+    type.Inject("_preferences", &TutorialMng::_preferences);
     type.Inject("_userData", &TutorialMng::_userData);
     type.Inject("_tracking", &TutorialMng::_tracking);
     type.Inject("_heroSpawner", &TutorialMng::_heroSpawner);
@@ -48,7 +49,7 @@ void TutorialMng::OnDependenciesReady() {
     _okBtn->onClick.Add(this, [this] { ChatClick(); });
     if (const ChapterData* opening = FindChapter(StartType::Auto); opening && !IsFinished(*opening))
         StartIfIdle(*opening);
-    auto& preferences = Platform::Get<Preferences>();
+    auto& preferences = *_preferences;
     if (preferences.GetInt(FirstPlay) == 0) {
         if (const ChapterData* first = FindChapter(StartType::First_Play))
             StartIfIdle(*first);

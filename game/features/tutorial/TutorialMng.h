@@ -12,6 +12,7 @@ class Button;
 class Label;
 class MainCharacterSpawner;
 class PlayerProfile;
+class Preferences;
 class ZORTrackingMng;
 
 /// Runs the tutorial's chapters, one at a time and each once, and owns the overlay on which they show.
@@ -50,6 +51,7 @@ public:
     std::vector<ChapterData> _tutConfig;
 
 private:
+    Ref<Preferences> _preferences;
     void OnDependenciesReady() override;
     void ZOROnDestroy() override;
     void Validate(ContentCheck& check) const override;

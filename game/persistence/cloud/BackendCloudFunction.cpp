@@ -13,10 +13,6 @@ constexpr const char* kAllowInterAds = "AllowInterAds";
 constexpr const char* kNotInitialized = "The cloud backend is not ready";
 constexpr int kNoRank = -1;
 
-CloudClient& Cloud() {
-    return Platform::Get<CloudClient>();
-}
-
 } // namespace
 
 void BackendCloudFunction::Init(std::function<void(bool)> callback) {
@@ -29,6 +25,9 @@ void BackendCloudFunction::SignIn(Done onSuccess, Failed onError) {
     RunAccountSignIn(std::move(onSuccess), std::move(onError));
 }
 
+BackendCloudFunction::BackendCloudFunction(CloudClient& cloud, Analytics& analytics)
+    : _cloud(&cloud), _analytics(&analytics) {}
+
 void BackendCloudFunction::SignInAnonymously(Done onSuccess, Failed onError) {
     if (!_initialized)
         return onError(kNotInitialized);
@@ -39,7 +38,7 @@ void BackendCloudFunction::SavePlayerData(std::string data) {
     if (!RequireSignedIn())
         return;
     Log::Info("Data save: send request");
-    ReportWrite(Cloud().SetSave({.Data = std::move(data), .Name = user->displayName}));
+    ReportWrite(_cloud->SetSave({.Data = std::move(data), .Name = user->displayName}));
 }
 
 void BackendCloudFunction::LoadPlayerData(std::function<void(std::optional<std::string>)> callback) {
@@ -60,7 +59,7 @@ void BackendCloudFunction::UploadLeaderboardScore(int score, std::string name) {
     if (!RequireSignedIn())
         return;
     Log::Info("Data save: send request");
-    ReportWrite(Cloud().SetEntry({.UserID = user->userId, .Name = std::move(name), .StageScore = score}));
+    ReportWrite(_cloud->SetEntry({.UserID = user->userId, .Name = std::move(name), .StageScore = score}));
 }
 
 std::string BackendCloudFunction::GetPlayerName() const {
@@ -83,7 +82,7 @@ void BackendCloudFunction::SetPlayerName(std::string name) {
 }
 
 void BackendCloudFunction::SetRemoteConfigDefaults() {
-    Cloud().SetSettingDefault(kAllowInterAds, "0");
+    _cloud->SetSettingDefault(kAllowInterAds, "0");
     FetchRemoteConfig([this] { InitializeCommonDataAndStartGame(); });
 }
 
@@ -93,7 +92,7 @@ Task<> BackendCloudFunction::FetchRemoteConfig(Done done) {
     Log::Info("Fetching data...");
     _fetchTime.reset();
     try {
-        co_await Cloud().FetchSettings();
+        co_await _cloud->FetchSettings();
         _fetchTime = WallClock::Now();
     } catch (const CloudError& error) {
         Log::Warning("The remote settings were not fetched: {}", error.what());
@@ -104,13 +103,14 @@ Task<> BackendCloudFunction::FetchRemoteConfig(Done done) {
 void BackendCloudFunction::ActivateRetrievedRemoteConfigValues(Done done) {
     if (!_fetchTime)
         return;
-    AllowInterAds = Cloud().GetBoolSetting(kAllowInterAds);
-    Cloud().ActivateSettings();
+    AllowInterAds = _cloud->GetBoolSetting(kAllowInterAds);
+    _cloud->ActivateSettings();
     Log::Info("Remote data loaded and ready (last fetch time {}).", _fetchTime->ToString());
     done();
 }
 
 void BackendCloudFunction::InitGoogleSignIn() {
+    // The build settings are a plain record read once for the whole process, not a service that can be injected.
     _webClientId = Platform::Get<BuildSettings>().webClientId;
 }
 
@@ -123,8 +123,8 @@ void BackendCloudFunction::OnMessageReceived(std::string_view sender) {
 }
 
 Task<> BackendCloudFunction::GetNearbyLeaderboard(int /*range*/, NearbyCallback callback) {
-    if (RequireSignedIn() && co_await Cloud().GetEntry())
-        co_await Cloud().Top(CloudProtocol::kMostEntries);
+    if (RequireSignedIn() && co_await _cloud->GetEntry())
+        co_await _cloud->Top(CloudProtocol::kMostEntries);
     else
         callback(std::nullopt, kNoRank);
 }
@@ -137,14 +137,14 @@ bool BackendCloudFunction::RequireSignedIn() const {
 
 Task<> BackendCloudFunction::CheckDependencies(std::function<void(bool)> callback) {
     try {
-        co_await Cloud().Open();
+        co_await _cloud->Open();
     } catch (const CloudError& error) {
         callback(false);
         Log::Error("The cloud backend's dependencies are not met: {}", error.what());
         co_return;
     }
     _initialized = true;
-    Platform::Get<Analytics>().ReportUncaughtExceptions();
+    _analytics->ReportUncaughtExceptions();
     SetRemoteConfigDefaults();
     InitGoogleSignIn();
     callback(true);
@@ -167,7 +167,7 @@ Task<> BackendCloudFunction::RunAccountSignIn(Done onSuccess, Failed onError) {
     }
     Log::Info("The account sign-in is done");
     try {
-        user = co_await Cloud().SignInWithToken(token);
+        user = co_await _cloud->SignInWithToken(token);
     } catch (const CloudError& error) {
         co_return onError(fmt::format("The backend sign-in failed: {}", error.what()));
     }
@@ -176,7 +176,7 @@ Task<> BackendCloudFunction::RunAccountSignIn(Done onSuccess, Failed onError) {
 
 Task<> BackendCloudFunction::RunAnonymousSignIn(Done onSuccess, Failed onError) {
     try {
-        user = co_await Cloud().SignInAnonymously();
+        user = co_await _cloud->SignInAnonymously();
     } catch (const OperationCancelled&) {
         co_return onError("SignInAnonymously --- Canceled");
     } catch (const CloudError& error) {
@@ -198,7 +198,7 @@ Task<> BackendCloudFunction::ReportWrite(Task<> write) {
 Task<> BackendCloudFunction::ReadSave(std::function<void(std::optional<std::string>)> callback) {
     std::optional<std::string> data;
     try {
-        const std::optional<CloudUserData> document = co_await Cloud().GetSave();
+        const std::optional<CloudUserData> document = co_await _cloud->GetSave();
         Log::Info("{}", document ? "LoadPlayerData------Done Result.Exists 22" : "No save found");
         // The store keeps no empty save, so such an answer is garbled and must not pass for an account without one.
         if (!document || !document->Data.empty())
@@ -212,7 +212,7 @@ Task<> BackendCloudFunction::ReadSave(std::function<void(std::optional<std::stri
 Task<> BackendCloudFunction::ReadTop(int count, std::function<void(std::optional<Entries>)> callback) {
     std::optional<Entries> entries;
     try {
-        entries = co_await Cloud().Top(count);
+        entries = co_await _cloud->Top(count);
     } catch (const CloudError& error) {
         Log::Error("Failed to load the leaderboard: {}", error.what());
     }
@@ -222,7 +222,7 @@ Task<> BackendCloudFunction::ReadTop(int count, std::function<void(std::optional
 Task<> BackendCloudFunction::ReadRank(std::function<void(int)> callback, int userScore) {
     int rank = kNoRank;
     try {
-        rank = std::clamp(co_await Cloud().CountAbove(userScore), 0, std::numeric_limits<int>::max() - 1) + 1;
+        rank = std::clamp(co_await _cloud->CountAbove(userScore), 0, std::numeric_limits<int>::max() - 1) + 1;
     } catch (const CloudError&) {
         Log::Error("Failed to calculate rank.");
     }
@@ -231,7 +231,7 @@ Task<> BackendCloudFunction::ReadRank(std::function<void(int)> callback, int use
 
 Task<> BackendCloudFunction::Rename(std::string name) {
     try {
-        co_await Cloud().RenameSave(name);
+        co_await _cloud->RenameSave(name);
         Log::Info("Level updated successfully.");
     } catch (const CloudError& error) {
         Log::Warning("Failed to update: {}", error.what());

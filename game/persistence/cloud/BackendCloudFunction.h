@@ -6,9 +6,14 @@
 
 namespace fh {
 
+class Analytics;
+class CloudClient;
+
 /// Adapts the platform's cloud to the game. Nothing is called back once the adapter is gone.
 class BackendCloudFunction : public ICloudFunction, public Object {
 public:
+    BackendCloudFunction(CloudClient& cloud, Analytics& analytics);
+
     static constexpr std::string_view PROFILE_DB_NAME = "user_data";
     static constexpr std::string_view Leaderboad_DB_NAME = "leaderboard_data";
     static constexpr std::string_view Arena_DB_NAME = "arena_data";
@@ -41,6 +46,8 @@ public:
     bool AllowInterAds = false;
 
 private:
+    Ref<CloudClient> _cloud;
+    Ref<Analytics> _analytics;
     /// Logs an error when nobody is.
     bool RequireSignedIn() const;
     Task<> CheckDependencies(std::function<void(bool)> callback);

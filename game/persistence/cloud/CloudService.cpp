@@ -7,7 +7,9 @@
 #include "game/persistence/cloud/BackendCloudFunction.h"
 #include "game/screens/features/CloudConflictPopup.h"
 #include "game/startup/Boot.h"
+#include "platform/cloud/CloudClient.h"
 #include "platform/cloud/CloudConnection.h"
+#include "platform/device/Analytics.h"
 #include "platform/storage/Preferences.h"
 
 namespace fh {
@@ -54,6 +56,9 @@ std::shared_ptr<MasterData> ReadCopy(std::string_view document) {
 } // namespace
 
 void CloudService::Describe(Type<CloudService>& type) {
+    type.Inject("_cloud", &CloudService::_cloud);
+    type.Inject("_analytics", &CloudService::_analytics);
+    type.Inject("_preferences", &CloudService::_preferences);
     type.Inject("_userData", &CloudService::_userData);
     type.Field("_anonymousBtn", &CloudService::_anonymousBtn);
     type.Field("_googleBtn", &CloudService::_googleBtn);
@@ -66,7 +71,7 @@ void CloudService::OnDependenciesReady() {
         _googleBtn->onClick.Add(this, [this] { OnClickGoogle(); });
     if (_anonymousBtn)
         _anonymousBtn->onClick.Add(this, [this] { OnClickAnonymous(); });
-    _cloudFunction = std::make_shared<BackendCloudFunction>();
+    _cloudFunction = std::make_shared<BackendCloudFunction>(*_cloud, *_analytics);
     _cloudFunction->Init([self = Ref(this)](bool ready) {
         if (self)
             self->OnBackendReady(ready);
@@ -266,11 +271,11 @@ void CloudService::Link(const SignInKind& kind) {
 void CloudService::MarkResolved(const SignInKind& kind) {
     _resolvedAccount = GetPlayerId();
     if (kind.IsAccount())
-        Platform::Get<Preferences>().SetString(kLinkedAccountKey, IdentityOf(*this));
+        _preferences->SetString(kLinkedAccountKey, IdentityOf(*this));
 }
 
 bool CloudService::HasAccountChanged() const {
-    const std::string linked = Platform::Get<Preferences>().GetString(kLinkedAccountKey);
+    const std::string linked = _preferences->GetString(kLinkedAccountKey);
     return !linked.empty() && linked != IdentityOf(*this);
 }
 

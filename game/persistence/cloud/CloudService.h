@@ -5,10 +5,14 @@
 
 namespace fh {
 
+class CloudClient;
+class Analytics;
+
 class Button;
 class CloudConflictPopup;
 class ICloudFunction;
 class PlayerProfile;
+class Preferences;
 struct SignInKind;
 
 /// The game's front to the cloud: signs the player in, keeps the cloud copy of the save and offers the leaderboard.
@@ -47,6 +51,9 @@ public:
     void OnDependenciesReady() override;
 
 private:
+    Ref<CloudClient> _cloud;
+    Ref<Analytics> _analytics;
+    Ref<Preferences> _preferences;
     void OnBackendReady(bool ready);
     void ShowButtons(bool show);
     void CallLoginDone();

@@ -20,6 +20,7 @@ void CreateMissing(std::optional<Records>&... records) {
     ((records ? void() : void(records.emplace())), ...);
 }
 
+// The old saves are read by free helpers and a plain object, which the dependency context does not fill.
 std::string ContentOf(std::string_view file) {
     const std::optional<std::string> content = Platform::Get<Files>().Read(file);
     if (!content)

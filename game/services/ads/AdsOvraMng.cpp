@@ -34,6 +34,7 @@ void AdsOvraMng::Awake() {
     RewardAdsPlacement = placements.reward;
 }
 
+// A plain component that outlives scenes under its own process-wide instance, so the context does not fill it.
 void AdsOvraMng::Start() {
     Platform::Get<PlacementAds>().Initialize(gameId, testMode, this);
 }

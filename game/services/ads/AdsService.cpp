@@ -5,6 +5,7 @@
 #include "game/persistence/cloud/CloudService.h"
 #include "game/screens/features/notices/GeneralNotiPopupUIModal.h"
 #include "game/services/ads/MobileAdsService.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/Device.h"
 
 namespace fh {
@@ -19,6 +20,8 @@ constexpr int kNoAdsDaysOver = 8;
 } // namespace
 
 void AdsService::Describe(Type<AdsService>& type) {
+    type.Inject("_adNetwork", &AdsService::_adNetwork);
+    type.Inject("_device", &AdsService::_device);
     type.Inject("_cloudeService", &AdsService::_cloudeService);
     type.Inject("_userData", &AdsService::_userData);
     type.Field("_noAdsPopup", &AdsService::_noAdsPopup);
@@ -32,7 +35,7 @@ void AdsService::OnDependenciesReady() {
 }
 
 void AdsService::ZORStart() {
-    _adsService = std::make_shared<MobileAdsService>();
+    _adsService = std::make_shared<MobileAdsService>(*_adNetwork);
     _adsService->Init();
 }
 
@@ -64,7 +67,7 @@ Task<PlayedAdsState> AdsService::PlayRewardAdsAsync(RewardAdsPlace place) {
 }
 
 Task<PlayedAdsState> AdsService::PlayInterstitialAdsAsync(InterAdsPlace place) {
-    if (Platform::Get<Device>().Reachability() == NetworkReachability::NotReachable)
+    if (_device->Reachability() == NetworkReachability::NotReachable)
         co_return PlayedAdsState::Failed;
     if (IsNonAdsUser() || IsPAU() || !_cloudeService->AllowInterAds())
         co_return PlayedAdsState::Completed;

@@ -5,7 +5,10 @@
 
 namespace fh {
 
+class AdNetwork;
+
 class CloudService;
+class Device;
 class IAdsService;
 class PlayerProfile;
 
@@ -42,6 +45,8 @@ public:
     void Update() override;
 
 private:
+    Ref<AdNetwork> _adNetwork;
+    Ref<Device> _device;
     IAdsService& Adapter() const;
     Task<PlayedAdsState> ShowRewarded(RewardAdsPlace place);
 

@@ -13,7 +13,9 @@ bool CanShow(const std::shared_ptr<FullScreenAd>& ad) {
 
 } // namespace
 
-MobileAdsService::MobileAdsService() : _units(Platform::Get<BuildSettings>().adUnits) {}
+// The ad units are a plain record of the build's settings, not a service that can be injected.
+MobileAdsService::MobileAdsService(AdNetwork& network)
+    : _network(&network), _units(Platform::Get<BuildSettings>().adUnits) {}
 
 Task<PlayedAdsState> MobileAdsService::PlayRewardAdsAsync(std::string adsId, std::string /*adPlacementId*/) {
     return ShowRewardedAd(std::move(adsId));
@@ -35,7 +37,7 @@ Task<PlayedAdsState> MobileAdsService::PlayInterstitialAdsAsync(std::string /*ad
 }
 
 void MobileAdsService::Init() {
-    Platform::Get<AdNetwork>().Initialize().OnDone(this, [this] {
+    _network->Initialize().OnDone(this, [this] {
         IsReadyToServe = true;
         InitAdsPlace();
         LoadIntersAds();

@@ -6,12 +6,13 @@
 
 namespace fh {
 
+class AdNetwork;
 class FullScreenAd;
 
 /// The ad network in use. It keeps one rewarded advertisement ready for each unit, and one interstitial.
 class MobileAdsService : public IAdsService, public Object {
 public:
-    MobileAdsService();
+    explicit MobileAdsService(AdNetwork& network);
 
     Task<PlayedAdsState> PlayRewardAdsAsync(std::string adsId, std::string adPlacementId) override;
     Task<PlayedAdsState> PlayRewardAdsAsync(std::string adsId) { return ShowRewardedAd(std::move(adsId)); }
@@ -45,6 +46,7 @@ private:
     Task<> FetchInterstitial();
     void OnIntersAdsClosed() { LoadIntersAds(); }
 
+    Ref<AdNetwork> _network;
     BuildSettings::AdUnits _units;
     /// Null while a unit has nothing loaded.
     OrderedMap<std::string, Ad> _adsPlaceDict;

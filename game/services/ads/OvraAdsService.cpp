@@ -12,6 +12,7 @@ constexpr double kSecondsBeforeReload = 0.3;
 
 } // namespace
 
+// A plain object, not a behaviour, so the dependency context does not fill it.
 OvraAdsService::OvraAdsService() : _placements(Platform::Get<BuildSettings>().adPlacements) {}
 
 Task<PlayedAdsState> OvraAdsService::PlayRewardAdsAsync(std::string adsId, std::string /*adPlacementId*/) {

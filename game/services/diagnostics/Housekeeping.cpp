@@ -36,10 +36,12 @@ void InternetChecking::Update() {
     if (timer < CheckingTime)
         return;
     timer = 0;
+    // A plain component of the scene, which the dependency context does not fill.
     _popup->SetActive(Platform::Get<Device>().Reachability() == NetworkReachability::NotReachable);
 }
 
 void MemoryMng::Describe(Type<MemoryMng>& type) {
+    type.Inject("_device", &MemoryMng::_device);
     type.Field("_cleanCacheTime", &MemoryMng::_cleanCacheTime);
 }
 
@@ -49,7 +51,7 @@ void MemoryMng::OnDependenciesReady() {
 
 void MemoryMng::ForceClean() {
     Assets::UnloadUnused();
-    Platform::Get<Device>().ReleaseFreeMemory();
+    _device->ReleaseFreeMemory();
 }
 
 } // namespace fh

@@ -4,6 +4,7 @@
 
 namespace fh {
 
+class Device;
 class Label;
 
 /// Shows the frame rate.
@@ -42,6 +43,7 @@ public:
     void OnDependenciesReady() override;
 
 private:
+    Ref<Device> _device;
     /// In seconds.
     int _cleanCacheTime = 180;
 };

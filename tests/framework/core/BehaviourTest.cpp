@@ -3,6 +3,7 @@
 #include "framework/core/CoreDependencyContext.h"
 #include "framework/core/DependencyProvider.h"
 #include "framework/core/Singleton.h"
+#include "platform/storage/Preferences.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,17 @@ public:
     void OnApplicationPause(bool) override { Note(mine->GetName() + " pause"); }
 };
 
+/// Keeps the books in the device's preferences once the mine is there.
+class Clerk : public Service<Clerk> {
+public:
+    static void Describe(Type<Clerk>& type) {
+        type.Inject("preferences", &Clerk::preferences);
+        type.Inject("mine", &Clerk::mine);
+    }
+    Ref<Preferences> preferences;
+    Ref<Mine> mine;
+};
+
 class Hen;
 class Egg : public Service<Egg> {
 public:
@@ -97,6 +109,7 @@ const RegisterType<Armoury, ZORBehaviour> kArmoury("Armoury");
 const RegisterType<Egg, ZORBehaviour> kEgg("Egg");
 const RegisterType<Smith, ZORBehaviour> kSmith("Smith");
 const RegisterType<Hen, ZORBehaviour> kHen("Hen");
+const RegisterType<Clerk, ZORBehaviour> kClerk("Clerk");
 const RegisterType<Herald, Singleton<Herald>> kHerald("Herald");
 const RegisterType<MineProvider, DependencyProviderComponent> kMineProvider("MineProvider");
 
@@ -138,6 +151,25 @@ TEST_F(BehaviourTest, OneRegistrationReadiesTheWholeChainInSlotOrder) {
     armoury->SetEnabled(false);
     Step(2);
     EXPECT_EQ(armoury->updates, 2);
+}
+
+TEST_F(BehaviourTest, TheDevicesServicesAreInjectedAtOnceInEveryContext) {
+    const auto preferences = Preferences::CreateDefault();
+    Platform::Replace<Preferences>(preferences);
+    const Ref<Clerk> early = Add<Clerk>("early");
+    EXPECT_EQ(early->preferences.Get(), preferences.get()) << "filled before the other service comes";
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(Context().TryGet<Mine>());
+    EXPECT_EQ(Context().TryGet<Preferences>().Get(), preferences.get());
+
+    Add<Mine>("mine");
+    EXPECT_THAT(events, ElementsAre("mine ready", "early ready"));
+
+    Add<CoreDependencyContext>("next");
+    Add<Mine>("next mine");
+    const Ref<Clerk> late = Add<Clerk>("late");
+    EXPECT_EQ(late->preferences.Get(), preferences.get());
+    EXPECT_EQ(late->mine->GetName(), "next mine");
 }
 
 TEST_F(BehaviourTest, ABehaviourGetsNoStartFrameOrPauseUntilItsServicesCame) {

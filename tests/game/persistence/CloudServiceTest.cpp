@@ -3,7 +3,9 @@
 #include "engine/core/Json.h"
 #include "engine/ui/InputField.h"
 #include "game/persistence/cloud/BackendCloudFunction.h"
+#include "platform/cloud/CloudClient.h"
 #include "platform/cloud/CloudConnection.h"
+#include "platform/device/Analytics.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/BootTest.h"
@@ -289,7 +291,7 @@ TEST_P(CloudServiceTest, ARemoteSettingArrivesAtTheSecondStartAfterItChanged) {
 }
 
 TEST_F(EngineTest, ABackendThatIsNotReadyStillAnswersAndLogsNoPushToken) {
-    BackendCloudFunction backend;
+    BackendCloudFunction backend(Platform::Get<CloudClient>(), Platform::Get<Analytics>());
     int answers = 0;
     backend.GetLeaderboardTop(5, [&](auto entries) { answers += !entries; });
     backend.LoadPlayerData([&](auto document) { answers += !document; });

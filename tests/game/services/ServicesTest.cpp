@@ -39,6 +39,14 @@ struct OfflineDevice : Device {
     NetworkReachability Reachability() const override { return NetworkReachability::NotReachable; }
 };
 
+/// A device whose network the test takes away and gives back while the game runs.
+struct SwitchableDevice : Device {
+    NetworkReachability Reachability() const override {
+        return offline ? NetworkReachability::NotReachable : Device::Reachability();
+    }
+    bool offline = false;
+};
+
 class ServicesTest : public BootTest {
 protected:
     ServicesTest() { SwitchOn(); }
@@ -49,10 +57,12 @@ protected:
         Broker::Subscribe<MessageAdsShowed>(nullptr, [this](const auto& message) { watched.push_back(message); });
     }
 
-    void StartWithInterstitials() {
+    void StartWithInterstitials(std::shared_ptr<Device> device = nullptr) {
         CloudStore(Platform::Get<Files>().PathOf("cloud.db")).SetSetting("AllowInterAds", "1");
         Start();
         SwitchOn();
+        if (device)
+            Platform::Replace<Device>(std::move(device));
         Start();
     }
 
@@ -131,14 +141,15 @@ TEST_F(ServicesTest, OnlyAnInterstitialThatIsAllowedShowsAndRestartsThePacing) {
     EXPECT_TRUE(isSpared(Completed)) << "the remote setting is off";
 
     SwitchOn();
-    StartWithInterstitials();
+    const auto device = std::make_shared<SwitchableDevice>();
+    StartWithInterstitials(device);
     Save().PurchaseData.IsPAU.Set(true);
     EXPECT_TRUE(isSpared(Completed));
     Save().PurchaseData.IsPAU.Set(false);
-    Platform::Replace<Device>(std::make_shared<OfflineDevice>());
+    device->offline = true;
     EXPECT_TRUE(isSpared(Failed));
 
-    Platform::Replace<Device>(Device::CreateDefault());
+    device->offline = false;
     EXPECT_EQ(Interstitial(), Completed);
     EXPECT_EQ(Ads()->TimeNoShowAds(), 0);
     EXPECT_TRUE(SeesWithin("CloseAd", 0.2));
@@ -223,16 +234,22 @@ TEST_F(ServicesTest, OnlyAReminderThatFallsDueWhileMinimisedIsShown) {
 }
 
 TEST_F(ServicesTest, TheReviewIsAskedForUntilOneLaunchSucceeds) {
+    /// Fails to launch until the test mends it, and then is the device's own flow.
     struct BrokenFlow : ReviewFlow {
-        Task<Offer> Request() override { return fh::Completed(Offer{}); }
-        Task<ReviewError> Launch(std::string) override { return fh::Completed(ReviewError::ErrorLaunchingFlow); }
+        Task<Offer> Request() override { return broken ? fh::Completed(Offer{}) : real->Request(); }
+        Task<ReviewError> Launch(std::string info) override {
+            return broken ? fh::Completed(ReviewError::ErrorLaunchingFlow) : real->Launch(std::move(info));
+        }
+        std::shared_ptr<ReviewFlow> real = ReviewFlow::CreateDefault();
+        bool broken = true;
     };
+    const auto flow = std::make_shared<BrokenFlow>();
+    Platform::Replace<ReviewFlow>(flow);
     Start();
-    Platform::Replace<ReviewFlow>(std::make_shared<BrokenFlow>());
     The<InAppReviewManager>()->TryRequestReview();
     EXPECT_EQ(Logged("failed to launch: ErrorLaunchingFlow"), 1);
 
-    Platform::Replace<ReviewFlow>(ReviewFlow::CreateDefault());
+    flow->broken = false;
     The<InAppReviewManager>()->TryRequestReview();
     The<InAppReviewManager>()->TryRequestReview();
     Pass(1);

@@ -11,7 +11,7 @@ namespace fh {
 namespace {
 
 /// A geolocation service with one answer.
-struct Geolocation : HttpClient, Object {
+struct Geolocation : HttpClient {
     Geolocation(Reply reply, int delayMs) : reply(std::move(reply)), delayMs(delayMs) {}
 
     Task<Reply> Get(std::string) override {

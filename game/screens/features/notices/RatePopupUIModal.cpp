@@ -17,6 +17,8 @@ const RegisterType<RatePopupUIModal, UIModal> kRatePopupUIModal("RatePopupUIModa
 } // namespace
 
 void RatePopupUIModal::Describe(Type<RatePopupUIModal>& type) {
+    type.Inject("_addressOpener", &RatePopupUIModal::_addressOpener);
+    type.Inject("_preferences", &RatePopupUIModal::_preferences);
     type.Field("_rateBtn", &RatePopupUIModal::_rateBtn);
     type.Inject("_tracking", &RatePopupUIModal::_tracking);
 }
@@ -26,14 +28,15 @@ Task<> RatePopupUIModal::OpenMenu() {
 }
 
 bool RatePopupUIModal::IsClickedRate() {
+    // Asked by the home screen before a popup is open, so there is no instance to inject into.
     return Platform::Get<Preferences>().GetInt(kClickedRateKey) != 0;
 }
 
 void RatePopupUIModal::ClickRate() {
     _tracking->SendEvent("Click_Rate");
     UIModalManager::Close(this);
-    Platform::Get<AddressOpener>().Open(WebPage::Store);
-    Platform::Get<Preferences>().SetInt(kClickedRateKey, 1);
+    _addressOpener->Open(WebPage::Store);
+    _preferences->SetInt(kClickedRateKey, 1);
 }
 
 void RatePopupUIModal::OnDependenciesReady() {

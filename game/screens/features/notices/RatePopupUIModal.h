@@ -4,7 +4,9 @@
 
 namespace fh {
 
+class AddressOpener;
 class Button;
+class Preferences;
 class ZORTrackingMng;
 
 /// Asks the player to rate the game, and remembers on this device that they went to do so.
@@ -21,6 +23,8 @@ public:
     Task<> PopulateDataAsync(ScreenData) override { return {}; }
 
 private:
+    Ref<AddressOpener> _addressOpener;
+    Ref<Preferences> _preferences;
     Ref<Button> _rateBtn;
     Ref<ZORTrackingMng> _tracking;
 };

@@ -18,6 +18,7 @@ const RegisterType<SettingUIModal, UIModal> kSettingUIModal("SettingUIModal");
 } // namespace
 
 void SettingUIModal::Describe(Type<SettingUIModal>& type) {
+    type.Inject("_addressOpener", &SettingUIModal::_addressOpener);
     type.Field("_loginBtn", &SettingUIModal::_loginBtn);
     type.Field("_rateBtn", &SettingUIModal::_rateBtn);
     type.Field("_moreGameBtn", &SettingUIModal::_moreGameBtn);
@@ -46,8 +47,8 @@ void SettingUIModal::OnDependenciesReady() {
     _soundToggle->onValueChanged.Add(this, [sound = save._setting.Sound](bool on) { sound.Set(on); });
 
     _loginBtn->onClick.Add(this, [this] { OnLoginClick(); });
-    _rateBtn->onClick.Add(this, [] { Platform::Get<AddressOpener>().Open(WebPage::Store); });
-    _moreGameBtn->onClick.Add(this, [] { Platform::Get<AddressOpener>().Open(WebPage::Developer); });
+    _rateBtn->onClick.Add(this, [this] { _addressOpener->Open(WebPage::Store); });
+    _moreGameBtn->onClick.Add(this, [this] { _addressOpener->Open(WebPage::Developer); });
     _saveNameBtn->onClick.Add(this, [this] { SaveName(); });
 }
 

@@ -4,6 +4,7 @@
 
 namespace fh {
 
+class AddressOpener;
 class Button;
 class CloudService;
 class InputField;
@@ -23,6 +24,7 @@ public:
     Task<> OnLoginClick();
 
 private:
+    Ref<AddressOpener> _addressOpener;
     void OnDependenciesReady() override;
     void ShowName() const;
 

@@ -39,6 +39,7 @@ std::string ModeTitle(const BattleDataMng& stages, GameMode mode) {
 }
 
 void BattleLevelUI::Describe(Type<BattleLevelUI>& type) {
+    type.Inject("_preferences", &BattleLevelUI::_preferences);
     type.Field("_rootIcon", &BattleLevelUI::_rootIcon);
     type.Field("_iconPref", &BattleLevelUI::_iconPref);
     type.Field("_progress", &BattleLevelUI::_progress);
@@ -86,10 +87,10 @@ void BattleLevelUI::SetLoop(bool loop) {
     _loopUI->SetActive(loop);
     if (!loop)
         return ShowIfAny(_firstFireBoss, false);
-    if (Platform::Get<Preferences>().GetInt(FireBosskey) != 0)
+    if (_preferences->GetInt(FireBosskey) != 0)
         return;
     _loopHand->SetActive(true);
-    Platform::Get<Preferences>().SetInt(FireBosskey, 1);
+    _preferences->SetInt(FireBosskey, 1);
 }
 
 void BattleLevelUI::StartStage(int totalWave, GameMode mode, int stageIndex, int timeout) {

@@ -11,6 +11,7 @@ class BattleSimulator;
 class Button;
 class Image;
 class Label;
+class Preferences;
 class Slider;
 class Sprite;
 struct UnDieDarkDragonEvent;
@@ -35,6 +36,7 @@ public:
     void FireBoss();
 
 private:
+    Ref<Preferences> _preferences;
     void ZORStart() override;
     void ZOROnEnable() override;
     void ZOROnDisable() override;
