@@ -21,6 +21,8 @@ public:
 private:
     template <class Message>
     static Signal<Message>& Channel() {
+        // One channel per message type for the process: the subsystems that publish and watch it need not know each
+        // other.
         static Signal<Message> channel;
         static const OnReset reset([] { channel.Clear(); });
         return channel;

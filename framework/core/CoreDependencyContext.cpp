@@ -8,8 +8,12 @@ namespace {
 /// With this many waiting, the report names only what they wait for.
 constexpr std::size_t kTooManyToList = 5;
 
+/// The context every behaviour of every scene registers into and is injected from; being injection itself, it cannot be
+/// injected.
 std::shared_ptr<DependencyContext> staticContext = std::make_shared<DependencyContext>();
+/// For code that runs at the orderly end, when the context's own object may be gone.
 bool applicationIsUnloading = false;
+/// Read by the developer panel and tests, which hold no handle to the context's object.
 std::string report;
 
 const OnReset kReset([] {

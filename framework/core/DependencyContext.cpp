@@ -62,6 +62,7 @@ void SearchForCycle(std::vector<std::string>& path, const std::vector<std::strin
 } // namespace
 
 const DependencyMembers& ZORDependencyCache::GetDependencyMembers(const TypeInfo& type) {
+    // What a class injects is fixed by its description, so one answer serves the whole process.
     static std::unordered_map<const TypeInfo*, DependencyMembers> DependencyMembersCache;
     const auto [entry, isNew] = DependencyMembersCache.try_emplace(&type);
     for (const TypeInfo* level = &type; isNew && level; level = level->base) {

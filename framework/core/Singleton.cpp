@@ -5,6 +5,8 @@
 namespace fh {
 
 SingletonBase::Slot& SingletonBase::SlotOf(const TypeInfo& type) {
+    // The scene singletons the design names: each outlives its scene, and remembers an orderly end so none is made
+    // again.
     static std::unordered_map<const TypeInfo*, Slot> slots;
     static const OnReset reset([] { slots.clear(); });
     return slots[&type];

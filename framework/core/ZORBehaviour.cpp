@@ -26,6 +26,7 @@ struct Dispatch {
     }
 };
 
+/// Process-wide because the developer panel calls every `ZORUpdate` at once, whichever scene its behaviour is in.
 Dispatch dispatch;
 const OnReset kReset([] { dispatch = {}; });
 const RegisterType<ZORBehaviour, Component> kZORBehaviour("ZORBehaviour");

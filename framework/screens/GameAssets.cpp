@@ -9,6 +9,7 @@ constexpr std::size_t kGuidDigits = 32;
 
 using HandleCache = std::map<std::string, AssetHandle>;
 
+/// These caches outlive the scenes, so an asset loaded or being loaded is not loaded again for the next one.
 HandleCache LoadingAssets;
 HandleCache LoadedAssets;
 std::map<std::string, std::vector<Ref<Object>>> InstantiatedObjects;

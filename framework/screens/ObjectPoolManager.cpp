@@ -18,6 +18,7 @@ struct State {
     Ref<GameObject> root;
 };
 
+/// Process-wide because a pool is shared by every screen that spawns the same template, and none of them owns it.
 State state;
 const OnReset kReset([] { state = {}; });
 const RegisterType<PoolRoot, Component> kPoolRoot("PoolRoot");

@@ -7,6 +7,7 @@ namespace fh {
 namespace {
 
 /// The chosen speed, which the end of a pause restores.
+/// Process-wide like `BattleSpeed`: the player's choice holds from one battle and scene to the next.
 float _battleSpeed = 1;
 
 const OnReset kReset([] {

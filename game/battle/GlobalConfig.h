@@ -18,6 +18,7 @@ public:
     static constexpr float kSpedUp = 1.45f;
 
     /// 1, `kSpedUp`, or 0 while paused.
+    /// Process-wide because the battle, its effects and the speed button watch it, and the choice holds across battles.
     static Cell<float> BattleSpeed;
 
     /// A speed chosen during a pause takes effect when the pause ends.

@@ -42,6 +42,7 @@ void Aggregator::Unsubscribe(std::type_index type, const AnyHandler& subscriber)
 }
 
 ContextualPubSub& ContextualPubSub::Instance() {
+    // The framework's one bus: publishers and subscribers in different scenes meet on it without knowing each other.
     static ContextualPubSub s_instance;
     return s_instance;
 }

@@ -3,6 +3,7 @@
 namespace fh {
 namespace {
 
+/// Process-wide because a binding joins a value and its views that know nothing of each other, from any scene.
 std::shared_ptr<DataBindingRegistry> instance;
 const OnReset kReset([] { instance.reset(); });
 

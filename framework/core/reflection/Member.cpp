@@ -48,11 +48,13 @@ void* Member::Within(Instance object) const {
 }
 
 ClassExtras& ClassExtras::Of(const TypeInfo& type) {
+    // What a class declares beyond its fields is registered once with the class and holds for the process.
     static std::unordered_map<const TypeInfo*, ClassExtras> extras;
     return extras[&type];
 }
 
 const std::deque<Member>& DeclaredMembers(const TypeInfo& type) {
+    // A class's members are the same for the whole process, so they are gathered once.
     static std::unordered_map<const TypeInfo*, std::deque<Member>> cache;
     const auto [entry, isNew] = cache.try_emplace(&type);
     if (isNew) {

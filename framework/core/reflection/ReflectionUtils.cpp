@@ -9,6 +9,7 @@ namespace {
 /// Works `compute` out once for each key, at each place that calls this.
 template <class Key, class Compute>
 const auto& Cached(const Key& key, Compute compute) {
+    // What is worked out depends on the class alone, so one answer serves the whole process.
     static std::map<Key, decltype(compute())> cache;
     const auto found = cache.find(key);
     return found != cache.end() ? found->second : cache.emplace(key, compute()).first->second;

@@ -6,6 +6,7 @@ namespace {
 constexpr int PointerSize = 8;
 
 /// What has been counted already.
+/// Kept between calls on purpose: with `clearAfter` false, the next estimate skips what this one counted.
 std::set<const void*> References;
 
 int SizeOf(const Codec& codec, const void* value);

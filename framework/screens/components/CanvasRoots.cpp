@@ -13,6 +13,8 @@ constexpr float kAspectTolerance = 1e-6f;
 constexpr float kWidestCoveredColumn = 0.92f;
 constexpr float kNarrowestColumn = 0.05f;
 
+/// Process-wide because screens of every scene look the one root canvas up; it is found again when the cached one is
+/// gone.
 Ref<RootUICanvas> s_instance;
 
 const RegisterType<RootUICanvas, Component> kRootUICanvas("RootUICanvas");

@@ -17,6 +17,7 @@ struct State {
     std::map<int, Options> DevToolsOptions;
 };
 
+/// The developer panel is one for the process, and its options follow objects of any scene.
 State state;
 const OnReset kReset([] { state = {}; });
 

@@ -27,6 +27,7 @@ private:
 /// The developer panel; its template is "DevTools". The game never shows it.
 class DevToolsUi : public ZORBehaviour {
 public:
+    /// Process-wide because the input debugger heeds the panel's switch without a handle to the panel.
     static inline bool DevToolsEnabled = false;
 
     static void Describe(Type<DevToolsUi>& type);

@@ -14,6 +14,8 @@ struct Roster {
     std::uint64_t deathCount = 0;
 };
 
+/// Process-wide because every combatant asks it for its side and its foes, and the tags it caches belong to the scene,
+/// not to one of them.
 OrderedMap<std::string, Roster> rosters;
 const OnReset kReset([] { rosters.Clear(); });
 

@@ -13,6 +13,7 @@ const RegisterType<CharacterHPBar, Component> kCharacterHPBar("CharacterHPBar");
 const RegisterType<HPBarSpreader, Component> kHPBarSpreader("HPBarSpreader");
 
 /// The bars on show, in the order they appeared.
+/// Process-wide because the bars ride on combatants of both sides, which share no owner that could spread them apart.
 std::vector<CharacterHPBar*> shown;
 const OnReset kReset([] { shown.clear(); });
 

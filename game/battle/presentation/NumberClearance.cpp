@@ -11,6 +11,8 @@ namespace {
 
 const RegisterType<NumberClearance, Component> kNumberClearance("NumberClearance");
 
+/// Process-wide because the parts to keep clear lie on any screen, with no owner in common with the numbers that avoid
+/// them.
 std::vector<NumberClearance*> clearances;
 const OnReset kReset([] { clearances.clear(); });
 

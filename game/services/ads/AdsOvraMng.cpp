@@ -9,6 +9,7 @@ namespace {
 
 const RegisterType<AdsOvraMng, Component> kAdsOvraMng("AdsOvraMng");
 
+/// Outlives the scenes: the one ad manager, kept across loads, to which a later copy of its object yields.
 Ref<AdsOvraMng> instance;
 
 } // namespace
