@@ -68,6 +68,9 @@ std::string Write(const Codec& codec, const void* value);
 void DeepCopy(const Codec& codec, void* to, const void* from, const std::function<Object*(Object*)>& remap = {});
 void DeepCopy(Object& to, const Object& from, const std::function<Object*(Object*)>& remap);
 
+/// Throws `DataError` when objects and lists nest deeper than `deepest` anywhere in `text`, which the parser would
+/// otherwise follow as deep as the stack goes.
+void CheckNesting(std::string_view text, int deepest);
 /// Parses JSON that may come from anywhere: nesting is bounded. Throws `DataError`.
 Json Parse(std::string_view text);
 

@@ -320,22 +320,6 @@ private:
     ReferenceResolver* _resolver;
 };
 
-void CheckNesting(std::string_view text) {
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char letter = text[index];
-        if (inText && letter == '\\')
-            ++index;
-        else if (letter == '"')
-            inText = !inText;
-        else if (!inText && (letter == '}' || letter == ']'))
-            --depth;
-        else if (!inText && (letter == '{' || letter == '[') && ++depth > kDeepestNesting)
-            throw DataError("the document is nested too deeply");
-    }
-}
-
 } // namespace
 
 DataError::DataError(std::string problem, std::string path)
@@ -346,8 +330,24 @@ DataErrors::DataErrors(std::vector<DataError> all) : DataError(all.at(0)), all(s
 
 namespace Serializer {
 
+void CheckNesting(std::string_view text, int deepest) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char letter = text[index];
+        if (inText && letter == '\\')
+            ++index;
+        else if (letter == '"')
+            inText = !inText;
+        else if (!inText && (letter == '}' || letter == ']'))
+            --depth;
+        else if (!inText && (letter == '{' || letter == '[') && ++depth > deepest)
+            throw DataError("the document is nested too deeply");
+    }
+}
+
 Json Parse(std::string_view text) {
-    CheckNesting(text);
+    CheckNesting(text, kDeepestNesting);
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

@@ -17,19 +17,7 @@ constexpr int kDeepestNesting = 16;
 
 /// Parses the file as the defaults are written, comments allowed.
 Json ParseSettings(std::string_view text) {
-    int depth = 0;
-    bool inText = false;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char letter = text[index];
-        if (inText && letter == '\\')
-            ++index;
-        else if (letter == '"')
-            inText = !inText;
-        else if (!inText && (letter == '}' || letter == ']'))
-            --depth;
-        else if (!inText && (letter == '{' || letter == '[') && ++depth > kDeepestNesting)
-            throw DataError("the settings are nested too deeply");
-    }
+    Serializer::CheckNesting(text, kDeepestNesting);
     constexpr bool kThrow = false;
     constexpr bool kAllowComments = true;
     Json json = Json::parse(text, nullptr, kThrow, kAllowComments);
