@@ -14,6 +14,12 @@ using enum EntityAttributeType;
 
 class QuestChainTest : public GameTest {};
 
+constexpr std::array kUpgradeQuests = {
+    QuestTriggerType::Upgrade_Atk,         QuestTriggerType::Upgrade_HP,
+    QuestTriggerType::Upgrade_HP_Regen,    QuestTriggerType::Upgrade_Crit,
+    QuestTriggerType::Upgrade_Crit_Damage, QuestTriggerType::Upgrade_Dragon_Atk,
+    QuestTriggerType::Upgrade_Dragon_HP,   QuestTriggerType::Upgrade_Dragon_HP_Regen};
+
 // A player buys the upgrade that is cheapest for what it gives, so the levels of all of them keep near one price.
 // A quest that asks for a level priced far above the others' holds the chain while the coins of an hour or more go
 // into it, and late in the game nothing else pays as the chain does.
@@ -28,7 +34,8 @@ TEST_F(QuestChainTest, NoUpgradeItAsksForCostsManyTimesWhatTheOthersItAskedForCo
     std::map<EntityAttributeType, int> asked;
     for (const QuestConfig& quest : The<GameQuestManager>()->SequenceQuestConfig()) {
         const auto upgrade = std::ranges::find(kUpgrades, quest.QuestType, GameQuestManager::FromAttributeToQuestType);
-        if (upgrade == kUpgrades.end())
+        // A count that runs from the quest's opening asks for a level or two, whatever the price.
+        if (upgrade == kUpgrades.end() || !quest.IsAccumulate)
             continue;
         std::vector<double> others;
         for (const auto& [other, level] : asked) {
@@ -43,6 +50,28 @@ TEST_F(QuestChainTest, NoUpgradeItAsksForCostsManyTimesWhatTheOthersItAskedForCo
         asked[*upgrade] = quest.TriggerValueNeeded;
     }
     EXPECT_EQ(asked.size(), kUpgrades.size());
+}
+
+// A player whom a boss holds has done every quest before the one that asks to clear that stage. So from the
+// twentieth stage, where bosses start to hold players for minutes, the quest before each stage's asks for upgrades
+// counted from when it opens: coins keep coming while the player fights the boss again, so it is never done before
+// the player reaches it and never out of reach.
+TEST_F(QuestChainTest, BeforeEachStageFromTheTwentiethComesAnUpgradeThatCountsFromItsOpening) {
+    constexpr int kFirstHoldingStage = 20;
+    Boot();
+    const std::vector<QuestConfig>& chain = The<GameQuestManager>()->SequenceQuestConfig();
+    int stages = 0;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        if (chain[i].QuestType != QuestTriggerType::Win_Stage || chain[i].TriggerValueNeeded < kFirstHoldingStage)
+            continue;
+        ++stages;
+        const QuestConfig& before = chain[i - 1];
+        const bool isUpgrade =
+            std::ranges::any_of(kUpgradeQuests, [&](QuestTriggerType kind) { return kind == before.QuestType; });
+        EXPECT_TRUE(isUpgrade && !before.IsAccumulate && before.TriggerValueNeeded >= 1)
+            << "quest " << before.Id << " before stage " << chain[i].TriggerValueNeeded;
+    }
+    EXPECT_GT(stages, 50);
 }
 
 } // namespace
