@@ -14,18 +14,13 @@ using enum EntityAttributeType;
 
 class QuestChainTest : public GameTest {};
 
-constexpr std::array kUpgradeQuests = {
-    QuestTriggerType::Upgrade_Atk,         QuestTriggerType::Upgrade_HP,
-    QuestTriggerType::Upgrade_HP_Regen,    QuestTriggerType::Upgrade_Crit,
-    QuestTriggerType::Upgrade_Crit_Damage, QuestTriggerType::Upgrade_Dragon_Atk,
-    QuestTriggerType::Upgrade_Dragon_HP,   QuestTriggerType::Upgrade_Dragon_HP_Regen};
+constexpr std::array kUpgrades = {ATK, HP, HP_REGEN, CRITRATE, CRITDAME, DRAGON_ATK, DRAGON_HP, DRAGON_HP_REGEN};
 
 // A player buys the upgrade that is cheapest for what it gives, so the levels of all of them keep near one price.
 // A quest that asks for a level priced far above the others' holds the chain while the coins of an hour or more go
 // into it, and late in the game nothing else pays as the chain does.
 TEST_F(QuestChainTest, NoUpgradeItAsksForCostsManyTimesWhatTheOthersItAskedForCost) {
     constexpr double kDearest = 8;
-    constexpr std::array kUpgrades = {ATK, HP, HP_REGEN, CRITRATE, CRITDAME, DRAGON_ATK, DRAGON_HP, DRAGON_HP_REGEN};
     Boot();
     const UpgradeDataMng& prices = *The<UpgradeDataMng>();
     const auto priceOf = [&](EntityAttributeType upgrade, int level) {
@@ -54,8 +49,8 @@ TEST_F(QuestChainTest, NoUpgradeItAsksForCostsManyTimesWhatTheOthersItAskedForCo
 
 // A player whom a boss holds has done every quest before the one that asks to clear that stage. So from the
 // twentieth stage, where bosses start to hold players for minutes, the quest before each stage's asks for upgrades
-// counted from when it opens: coins keep coming while the player fights the boss again, so it is never done before
-// the player reaches it and never out of reach.
+// counted from when it opens: it cannot be done before the player gets there, and the coins of the boss's retries
+// pay for it.
 TEST_F(QuestChainTest, BeforeEachStageFromTheTwentiethComesAnUpgradeThatCountsFromItsOpening) {
     constexpr int kFirstHoldingStage = 20;
     Boot();
@@ -66,8 +61,8 @@ TEST_F(QuestChainTest, BeforeEachStageFromTheTwentiethComesAnUpgradeThatCountsFr
             continue;
         ++stages;
         const QuestConfig& before = chain[i - 1];
-        const bool isUpgrade =
-            std::ranges::any_of(kUpgradeQuests, [&](QuestTriggerType kind) { return kind == before.QuestType; });
+        const bool isUpgrade = std::ranges::find(kUpgrades, before.QuestType,
+                                                 GameQuestManager::FromAttributeToQuestType) != kUpgrades.end();
         EXPECT_TRUE(isUpgrade && !before.IsAccumulate && before.TriggerValueNeeded >= 1)
             << "quest " << before.Id << " before stage " << chain[i].TriggerValueNeeded;
     }
