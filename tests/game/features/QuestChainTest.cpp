@@ -48,9 +48,9 @@ TEST_F(QuestChainTest, NoUpgradeItAsksForCostsManyTimesWhatTheOthersItAskedForCo
 }
 
 // A player whom a boss holds has done every quest before the one that asks to clear that stage. So from the
-// twentieth stage, where bosses start to hold players for minutes, the quest before each stage's asks for upgrades
-// counted from when it opens: it cannot be done before the player gets there, and the coins of the boss's retries
-// pay for it.
+// twentieth stage, where bosses start to hold players for minutes, each stage has a quest of its own, and the quest
+// before it asks for upgrades counted from when it opens: it cannot be done before the player gets there, and the
+// coins of the boss's retries pay for it. A stage without one would leave only a later stage's quest in view.
 TEST_F(QuestChainTest, BeforeEachStageFromTheTwentiethComesAnUpgradeThatCountsFromItsOpening) {
     constexpr int kFirstHoldingStage = 20;
     Boot();
@@ -59,6 +59,7 @@ TEST_F(QuestChainTest, BeforeEachStageFromTheTwentiethComesAnUpgradeThatCountsFr
     for (std::size_t i = 1; i < chain.size(); ++i) {
         if (chain[i].QuestType != QuestTriggerType::Win_Stage || chain[i].TriggerValueNeeded < kFirstHoldingStage)
             continue;
+        EXPECT_EQ(chain[i].TriggerValueNeeded, kFirstHoldingStage + stages) << "quest " << chain[i].Id;
         ++stages;
         const QuestConfig& before = chain[i - 1];
         const bool isUpgrade = std::ranges::find(kUpgrades, before.QuestType,
