@@ -121,6 +121,23 @@ TEST_F(ArmyTest, EveryEnemyHurtsTheHero) {
     }
 }
 
+// A normal stage ends only when one side has fallen. A foe that won back its losses could outlast dragons that it
+// cannot finish either, and the fight would never end.
+TEST_F(ArmyTest, EveryEnemyLosesGroundUnderSteadyBlows) {
+    const auto hero = The<HeroBase>();
+    LeaveItTo(hero);
+    for (const auto& enemy : The<TroopDataMng>()->EnemyData()) {
+        const auto foe = Foe(enemy->_id, 0);
+        const Cell<float> hp = foe->GetAttributeSystem()->HP();
+        Pass(6);
+        const float firstLoss = kDummyHP - hp.Value();
+        Pass(54);
+        EXPECT_GT(kDummyHP - hp.Value(), 3 * firstLoss) << enemy->_id << " after " << firstLoss << " in 6 s";
+        DestroyImmediate(&foe->GetObject());
+        Pass(1);
+    }
+}
+
 TEST_F(ArmyTest, TheHeroGoesForAnArcherThatShootsAtAnImmobileSoldier) {
     const auto hero = The<HeroBase>();
     Pass(1);
