@@ -47,10 +47,9 @@ TEST_F(QuestChainTest, NoUpgradeItAsksForCostsManyTimesWhatTheOthersItAskedForCo
     EXPECT_EQ(asked.size(), kUpgrades.size());
 }
 
-// A player whom a boss holds has done every quest before the one that asks to clear that stage. So from the
-// twentieth stage, where bosses start to hold players for minutes, each stage has a quest of its own, and the quest
-// before it asks for upgrades counted from when it opens: it cannot be done before the player gets there, and the
-// coins of the boss's retries pay for it. A stage without one would leave only a later stage's quest in view.
+// From the twentieth stage, where bosses start to hold players for minutes, each stage has a quest of its own, and
+// the quest before it asks for upgrades counted from when it opens: it cannot be done before the player gets there,
+// and the coins of a boss's retries pay for it. A stage without one would leave a gap in what the chain asks for.
 TEST_F(QuestChainTest, BeforeEachStageFromTheTwentiethComesAnUpgradeThatCountsFromItsOpening) {
     constexpr int kFirstHoldingStage = 20;
     Boot();
@@ -68,6 +67,27 @@ TEST_F(QuestChainTest, BeforeEachStageFromTheTwentiethComesAnUpgradeThatCountsFr
             << "quest " << before.Id << " before stage " << chain[i].TriggerValueNeeded;
     }
     EXPECT_GT(stages, 50);
+}
+
+// The chain may run a few stages ahead of the player, so that one whom a boss holds goes on to the next stages'
+// quests. It must still never ask for what the player cannot open yet: the features that open after the twentieth
+// stage come only after a quest to clear the stage where they open, as the summon and dungeon screens lock them.
+TEST_F(QuestChainTest, NothingIsAskedForBeforeTheStageThatOpensIt) {
+    using enum QuestTriggerType;
+    const std::map<QuestTriggerType, int> opensAt = {{Summon_Rune, 20}, {Win_MageRune_Dungeon, 35}};
+    Boot();
+    int cleared = 0;
+    std::map<QuestTriggerType, int> asked;
+    for (const QuestConfig& quest : The<GameQuestManager>()->SequenceQuestConfig()) {
+        if (quest.QuestType == Win_Stage)
+            cleared = std::max(cleared, quest.TriggerValueNeeded);
+        const auto opening = opensAt.find(quest.QuestType);
+        if (opening == opensAt.end())
+            continue;
+        EXPECT_GE(cleared, opening->second) << "quest " << quest.Id << " asks for " << NameOf(quest.QuestType);
+        ++asked[quest.QuestType];
+    }
+    EXPECT_EQ(asked.size(), opensAt.size());
 }
 
 } // namespace

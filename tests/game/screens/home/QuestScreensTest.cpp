@@ -62,8 +62,11 @@ TEST_F(QuestScreensTest, OnlyEarlyQuestsThatLeadSomewhereAreHinted) {
     const auto& chain = Quests().SequenceQuestConfig();
     const auto lateUpgrade =
         std::ranges::find(chain.begin() + 90, chain.end(), QuestTriggerType::Upgrade_Atk, &QuestConfig::QuestType);
-    const auto lateStage =
-        std::ranges::find(chain.begin() + 80, chain.end(), QuestTriggerType::Win_Stage, &QuestConfig::QuestType);
+    // One the player has not done yet: a done quest shows the hand that says so.
+    const auto lateStage = std::ranges::find_if(chain.begin() + 80, chain.end(), [](const QuestConfig& quest) {
+        return quest.QuestType == QuestTriggerType::Win_Stage &&
+               quest.TriggerValueNeeded > Save().HeigestState().Value();
+    });
     const std::pair<int, bool> cases[] = {{0, true}, {lateUpgrade->Id, false}, {lateStage->Id, false}};
     for (const auto& [quest, hinted] : cases) {
         Quests().ActiveSequentialQuest(quest);
