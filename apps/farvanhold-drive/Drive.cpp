@@ -191,7 +191,7 @@ void Drive::ExpectNo(const ScriptLine& line) {
 }
 
 void Drive::Until(const ScriptLine& line) {
-    if (!_player.WaitUntil([&] { return IsVisible(line.Target(0)); }, line.Number(1)))
+    if (!_player.WaitUntilPatiently([&] { return IsVisible(line.Target(0)); }, line.Number(1)))
         throw ScriptError("it did not become visible in time");
 }
 

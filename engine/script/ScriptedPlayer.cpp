@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 namespace fh {
 
 namespace {
@@ -43,6 +46,20 @@ bool ScriptedPlayer::WaitUntil(const std::function<bool()>& condition, double se
         Step(1);
     }
     return condition();
+}
+
+bool ScriptedPlayer::WaitUntilPatiently(const std::function<bool()>& condition, double seconds) const {
+    if (WaitUntil(condition, seconds))
+        return true;
+    const auto frame = std::chrono::duration<double>(1.0 / kFramesPerSecond);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(frame);
+        Step(1);
+        if (condition())
+            return true;
+    }
+    return false;
 }
 
 void ScriptedPlayer::Tap(std::string_view target) const {

@@ -27,6 +27,9 @@ public:
     void Wait(double seconds) const;
     /// False when `condition` still does not hold after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds) const;
+    /// As `WaitUntil`, for what work on another thread brings about: a busy machine does that work slower than the
+    /// frames go by, so before it gives up the game goes on at its own pace for as many real seconds.
+    bool WaitUntilPatiently(const std::function<bool()>& condition, double seconds) const;
 
     void Tap(std::string_view target) const;
     void Hold(std::string_view target, double seconds) const;
