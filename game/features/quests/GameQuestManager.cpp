@@ -168,7 +168,12 @@ void GameQuestManager::ResumeChain() {
     const QuestProgress& current = Quests().CurrentSequentialQuest;
     // A claimed quest was the last of the chain, which may have grown since.
     if (current.QuestID.Value() == -1 || current.State.Value() == QuestState::Claimed)
-        ActiveSequentialQuest(current.QuestID.Value() + 1);
+        return ActiveSequentialQuest(current.QuestID.Value() + 1);
+    // The chain may have changed since the save was written, and hold another quest at its place: else the save
+    // would count the old quest's deeds towards the new one's target.
+    const QuestConfig* quest = GetSequenceQuest(current.QuestID.Value());
+    if (quest && quest->QuestType != current.QuestType)
+        ActiveSequentialQuest(current.QuestID.Value());
 }
 
 void GameQuestManager::ActiveSequentialQuest(int index) {

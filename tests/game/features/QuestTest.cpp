@@ -41,6 +41,19 @@ TEST_F(QuestTest, TheChainCountsItsOwnProgressTheTallyOrTheHighestStage) {
     EXPECT_TRUE(CanClaim());
 }
 
+TEST_F(QuestTest, ASaveWhosePlaceInTheChainNowHoldsAnotherQuestOpensThatQuest) {
+    MasterData save;
+    save._questData.ActiveCurrentSequentialQuest(0, Summon_Skill);
+    save._questData.CurrentSequentialQuest.Progress.Set(1);
+    Start(save);
+    EXPECT_EQ(Current().QuestType, Kill_Enemy);
+    EXPECT_EQ(Current().Progress.Value(), 0);
+    Quests()->UpdateQuestProgress(Summon_Skill, 5);
+    EXPECT_FALSE(CanClaim());
+    Quests()->UpdateQuestProgress(Kill_Enemy, 2);
+    EXPECT_TRUE(CanClaim());
+}
+
 TEST_F(QuestTest, TheLastQuestPaysOnceAcrossRestarts) {
     Start();
     for (int claim = 0; claim < 4; ++claim)
