@@ -25,3 +25,5 @@ find_libraries(detour DetourCrowd Detour)
 find_libraries(sqlite SQLiteCpp sqlite3)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
 pkg_check_modules(Postgres REQUIRED IMPORTED_TARGET libpqxx libpq)
+# The server's HTTP and TLS; only headers.
+find_package(Boost 1.74 REQUIRED)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -41,9 +42,16 @@ void SetUp(PlatformOptions options);
 const PlatformOptions& Options();
 /// $XDG_DATA_HOME/farvanhold.
 std::filesystem::path DefaultDataFolder();
+/// The handle of the locked data folder, or -1 before `SetUp`.
+int FolderHandle();
+/// Stops the game before it has begun, for a reason in the player's words: the loop is asked to quit, and whoever
+/// runs it tells the player.
+void Refuse(std::string message);
+/// The reason given to `Refuse`, if any.
+const std::optional<std::string>& Refusal();
 /// A message box of the system, for what a player at the desktop must see though the game cannot start. It waits
-/// until the player closes it, and does nothing where there is no display.
-void ShowSystemMessage(const std::string& title, const std::string& text);
+/// until the player closes it. Where it cannot be shown (no display, no fonts), the log says so and has the text.
+bool ShowSystemMessage(const std::string& title, const std::string& text);
 
 void* Find(const std::type_info& service);
 /// The service of that class, made on first use, when it is one that the dependency context may inject; else null.

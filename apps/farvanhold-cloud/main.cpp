@@ -1,6 +1,6 @@
+#include "cloud/CloudServer.h"
+#include "cloud/CloudStore.h"
 #include "engine/core/Log.h"
-#include "platform/cloud/server/CloudServer.h"
-#include "platform/cloud/server/CloudStore.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,5 +1,6 @@
 #include "apps/farvanhold-drive/Drive.h"
 
+#include "apps/farvanhold-drive/FieldChecks.h"
 #include "apps/farvanhold-drive/ScriptLine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -110,6 +111,7 @@ const std::vector<Drive::Command>& Drive::Commands() {
         {"expect-whole", "TARGET", &Drive::ExpectWhole},
         {"faults", "", &Drive::PrintFaults},
         {"press", "X Y SECONDS", &Drive::PressPoint},
+        {"watch", "CHECKS", &Drive::Watch},
     };
     return commands;
 }
@@ -152,6 +154,8 @@ void Drive::StepFrame() {
     ++_frames;
     ++_framesByMicroseconds[Saturate(SecondsSince(start) * 1e6)];
     RequireNoException();
+    _checksums.AfterFrame(_frames);
+    _watch.AfterFrame(1.0 / ScriptedPlayer::kFramesPerSecond, [this] { return Picture(); });
 }
 
 void Drive::Wait(const ScriptLine& line) {
@@ -229,10 +233,22 @@ void Drive::PrintInterface(const ScriptLine&) {
     Print(list);
 }
 
-void Drive::Shoot(const ScriptLine& line) {
+Renderer& Drive::GetRenderer() {
     if (!_window)
         _window = std::make_unique<Window>(Window::Mode::Offscreen);
-    _window->GetRenderer().SaveShot(line.Text(0));
+    return _window->GetRenderer();
+}
+
+Bitmap Drive::Picture() {
+    return GetRenderer().Capture();
+}
+
+void Drive::Shoot(const ScriptLine& line) {
+    GetRenderer().SaveShot(line.Text(0));
+}
+
+void Drive::Watch(const ScriptLine& line) {
+    _watch.Choose(line.Text(0));
 }
 
 bool Drive::SetScreenSize(const std::string& size) {
@@ -283,7 +299,9 @@ void Drive::PrintStats(const ScriptLine&) {
            {"quest", save ? save->_questData.CurrentSequentialQuest.QuestID.Value() + 1 : 0},
            // Of the pairs of fighters in view, the share whose boxes on the screen mostly overlap.
            {"fighters", fighters.size()},
-           {"crowding", ToThousandths(FieldCrowding::CrowdedShare(fighters))}});
+           {"crowding", ToThousandths(FieldCrowding::CrowdedShare(fighters))},
+           // What the fight filled of the field between the controls, by screen size and mode, while watched.
+           {"field", FieldChecks::FightShares()}});
 }
 
 void Drive::Kill(const ScriptLine&) {

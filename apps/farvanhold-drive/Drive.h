@@ -1,6 +1,8 @@
 #pragma once
 
+#include "apps/farvanhold-drive/FrameWatch.h"
 #include "apps/farvanhold-drive/SensiblePlayer.h"
+#include "apps/farvanhold-drive/StateChecksums.h"
 #include "engine/core/Random.h"
 #include "engine/script/ScriptedPlayer.h"
 
@@ -12,6 +14,7 @@
 
 namespace fh {
 
+class Renderer;
 class ScriptLine;
 class Window;
 
@@ -29,6 +32,8 @@ public:
     /// Runs to the script's end, or until the game asks to quit. Throws `ScriptError`, naming the line, at the first
     /// command that fails or during which an exception reaches the frame loop.
     void Run(std::istream& script, const std::string& scriptName);
+    /// Checksums of the game's state, taken as the frames pass.
+    StateChecksums& Checksums() { return _checksums; }
 
 private:
     struct Command {
@@ -42,6 +47,9 @@ private:
 
     void Execute(const ScriptLine& line);
     void StepFrame();
+    /// The window opens with the first picture.
+    Renderer& GetRenderer();
+    Bitmap Picture();
 
     void Wait(const ScriptLine& line);
     void Tap(const ScriptLine& line);
@@ -64,6 +72,7 @@ private:
     void Monkey(const ScriptLine& line);
     void PrintStats(const ScriptLine& line);
     void Kill(const ScriptLine& line);
+    void Watch(const ScriptLine& line);
 
     ScriptedPlayer _player;
     SensiblePlayer _sensiblePlayer{_player};
@@ -71,6 +80,8 @@ private:
     Random _random;
     /// Opened by the first shot.
     std::unique_ptr<Window> _window;
+    FrameWatch _watch;
+    StateChecksums _checksums;
     std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
     long _frames = 0;
     std::map<int, long> _framesByMicroseconds;

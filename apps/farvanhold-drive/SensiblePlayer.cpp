@@ -144,7 +144,8 @@ bool SensiblePlayer::Dismiss() const {
 }
 
 void SensiblePlayer::GoHome() const {
-    for (int taps = 0; taps < kTapsInARow && Dismiss(); ++taps) {
+    // A lesson's step that came up at the last moment is one of those chores.
+    for (int taps = 0; taps < kTapsInARow && (FollowLesson() || Dismiss()); ++taps) {
     }
 }
 

@@ -1,6 +1,7 @@
 #include "apps/farvanhold-drive/Drive.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/core/Log.h"
+#include "engine/render/Antialiasing.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/script/SessionRecorder.h"
@@ -32,7 +33,9 @@ struct Options {
     std::string scene;
     std::vector<std::string> overlays;
     std::string record;
+    std::string antialiasing = "msaa4";
     bool checkContent = false;
+    bool verbose = false;
 };
 
 /// A data folder for a run that names none, so that it never touches the player's own.
@@ -69,9 +72,14 @@ void DeclareOptions(CLI::App& app, Options& options) {
     app.add_option("--content", options.overlays, "A folder to lay over the game's content")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
-    app.add_option("--record", options.record, "Writes the session's input as a script, as the game does")
+    app.add_option(
+           "--record", options.record,
+           "Writes the session's input as a script, as the game does, and the checksums of each second beside it")
         ->type_name("FILE");
+    app.add_option("--antialiasing", options.antialiasing, "How shots smooth the world's edges")
+        ->check(CLI::IsMember({"fxaa", "msaa2", "msaa4", "none"}));
     app.add_flag("--check-content", options.checkContent, "Loads all content and lists what is wrong with it");
+    app.add_flag("--verbose", options.verbose, "Logs the game's running commentary too");
     app.set_version_flag("--version", FARVANHOLD_VERSION);
     app.footer(Drive::Usage());
 }
@@ -82,6 +90,7 @@ void SetUpDevice(const Options& options) {
         throw std::runtime_error("--clock takes a local time, like 2027-01-04T09:00:00");
     WallClock::Set(*clock);
     Random::Seed(options.seed);
+    SetAntialiasing(ParseAntialiasing(options.antialiasing).value_or(Antialiasing::Msaa4));
     if (!Drive::SetScreenSize(options.size))
         throw std::runtime_error("--size takes a width and a height, like 540x960");
     for (const std::string& overlay : options.overlays)
@@ -109,8 +118,12 @@ void RunScript(Drive& drive, const Options& options) {
     if (options.script != "-" && !file)
         throw std::runtime_error("cannot read " + options.script);
     std::optional<SessionRecorder> recorder;
-    if (!options.record.empty())
+    if (!options.record.empty()) {
         recorder.emplace(options.record);
+        drive.Checksums().RecordTo(StateChecksums::BesideScript(options.record));
+    }
+    if (options.script != "-")
+        drive.Checksums().CompareWith(StateChecksums::BesideScript(options.script));
     if (!options.scene.empty())
         Scenes::LoadNow(options.scene);
     else
@@ -130,6 +143,8 @@ int Run(Options options) {
             CheckContent();
         else
             RunScript(drive, options);
+        if (const auto& refusal = Platform::Refusal())
+            throw std::runtime_error(*refusal);
     } catch (const std::exception& error) {
         std::cerr << "farvanhold-drive: " << error.what() << '\n';
         FrameLoop::Reset();
@@ -152,6 +167,7 @@ int main(int argc, char** argv) {
     fh::Options options;
     fh::DeclareOptions(app, options);
     CLI11_PARSE(app, argc, argv);
+    fh::Log::SetVerbose(options.verbose);
     if (options.script.empty() && !options.checkContent)
         return app.exit(CLI::RequiredError("A script or --check-content"));
     return fh::Run(std::move(options));

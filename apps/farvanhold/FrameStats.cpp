@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 namespace fh {
 namespace {
 
@@ -12,6 +14,13 @@ constexpr double kSecondsPerReport = 5;
 void Report(std::string_view name, double value) {
     fmt::print("stats {} {:.3g}\n", name, value);
     std::fflush(stdout);
+}
+
+/// Of every thread of the process, the graphics driver's included.
+double ProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
 }
 
 } // namespace
@@ -28,6 +37,7 @@ void FrameStats::OnFrameShown(int drawCalls) {
         Report("main_scene_s", seconds);
     } else if (seconds >= kSecondsPerReport) {
         Report("fps", _frames / seconds);
+        Report("frame_processor_ms", (ProcessorSeconds() - _processorSince) * 1000 / _frames);
         Report("draw_calls", _mostDrawCalls);
     } else {
         return;
@@ -40,6 +50,7 @@ void FrameStats::Restart() {
     if (!_hasShownGame)
         return;
     _since = SteadyClock::now();
+    _processorSince = ProcessorSeconds();
     _frames = _mostDrawCalls = 0;
 }
 

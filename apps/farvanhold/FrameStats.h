@@ -4,7 +4,8 @@
 
 namespace fh {
 
-/// Prints how soon the game appears and how fast it draws its main scene, as lines of "stats NAME VALUE".
+/// Prints how soon the game appears, how fast it draws its main scene and how much processor time a frame takes, as
+/// lines of "stats NAME VALUE".
 class FrameStats {
 public:
     void OnFrameShown(int drawCalls);
@@ -15,6 +16,7 @@ private:
     using SteadyClock = std::chrono::steady_clock;
 
     SteadyClock::time_point _since = SteadyClock::now();
+    double _processorSince = 0;
     bool _hasShownFrame = false;
     bool _hasShownGame = false;
     int _frames = 0;

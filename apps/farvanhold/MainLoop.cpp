@@ -8,6 +8,8 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/window/Window.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <thread>
 
@@ -19,12 +21,13 @@ using Seconds = std::chrono::duration<float>;
 
 constexpr int kMinimizedFrameRate = 10;
 constexpr int kUsualFrameRate = 60;
-/// Pictures a second while another window has the focus: enough to follow the battle from the corner of an eye.
-constexpr int kUnfocusedDrawRate = 8;
 /// A slow frame is played in steps no longer than this, so that battles run the same on any machine.
 constexpr float kLongestStep = 0.05f;
 /// Of a longer stall, such as the computer's sleep, the rest is dropped.
 constexpr float kLongestCatchUp = 0.25f;
+/// Each frame frees blocks of many sizes and takes others, so free pages scatter through the heap and the allocator
+/// keeps them. Handing back those that stay free takes a millisecond or two, every few seconds.
+constexpr auto kTrimInterval = std::chrono::seconds(2);
 
 volatile std::sig_atomic_t stopSignalled = 0;
 
@@ -43,8 +46,18 @@ void MainLoop::Run() {
         _window.SetTextInput(EventSystem::WantsText());
         if (IsDrawDue())
             Guarded([&] { Present(); });
+        TrimHeap();
         std::this_thread::sleep_until(_lastFrame + FrameLength());
     }
+}
+
+void MainLoop::TrimHeap() {
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (now - _lastTrim < kTrimInterval)
+        return;
+    _lastTrim = now;
+    if (_pace.trimsHeap)
+        malloc_trim(0);
 }
 
 void MainLoop::Handle(const WindowEvent& event) {
@@ -101,7 +114,7 @@ bool MainLoop::IsDrawDue() const {
     if (_minimized)
         return false;
     return _focused ||
-           SteadyClock::now() - _lastDrawn >= SteadyClock::duration(std::chrono::seconds(1)) / kUnfocusedDrawRate;
+           SteadyClock::now() - _lastDrawn >= SteadyClock::duration(std::chrono::seconds(1)) / _pace.unfocusedDrawRate;
 }
 
 void MainLoop::Present() {
@@ -112,8 +125,12 @@ void MainLoop::Present() {
 }
 
 MainLoop::SteadyClock::duration MainLoop::FrameLength() const {
-    const int wanted = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUsualFrameRate;
-    return SteadyClock::duration(std::chrono::seconds(1)) / (_minimized ? kMinimizedFrameRate : wanted);
+    int wanted = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUsualFrameRate;
+    if (_minimized)
+        wanted = kMinimizedFrameRate;
+    else if (!_focused)
+        wanted = std::min(wanted, std::max(_pace.unfocusedFrameRate, _pace.unfocusedDrawRate));
+    return SteadyClock::duration(std::chrono::seconds(1)) / wanted;
 }
 
 } // namespace fh

@@ -68,10 +68,14 @@ std::string Write(const Codec& codec, const void* value);
 void DeepCopy(const Codec& codec, void* to, const void* from, const std::function<Object*(Object*)>& remap = {});
 void DeepCopy(Object& to, const Object& from, const std::function<Object*(Object*)>& remap);
 
+/// Bounds the memory that parsing may take, which tiny values ("[{},{},…]") make many times the text's size. A late
+/// save holds about 3,000 values; a document of the cloud holds a save as one.
+inline constexpr std::size_t kMostValues = std::size_t{1} << 16;
+
 /// Throws `DataError` when objects and lists nest deeper than `deepest` anywhere in `text`, which the parser would
-/// otherwise follow as deep as the stack goes.
-void CheckNesting(std::string_view text, int deepest);
-/// Parses JSON that may come from anywhere: nesting is bounded. Throws `DataError`.
+/// otherwise follow as deep as the stack goes, or when it holds more than `mostValues` values.
+void CheckNesting(std::string_view text, int deepest, std::size_t mostValues);
+/// Parses JSON that may come from anywhere: nesting and the number of values are bounded. Throws `DataError`.
 Json Parse(std::string_view text);
 
 } // namespace Serializer

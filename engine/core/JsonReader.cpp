@@ -9,6 +9,7 @@ namespace fh {
 namespace {
 
 constexpr int kDeepestNesting = 64;
+
 constexpr std::int64_t kLargestStoredExponent = 1'000'000'000'000'000;
 
 template <class T>
@@ -330,8 +331,10 @@ DataErrors::DataErrors(std::vector<DataError> all) : DataError(all.at(0)), all(s
 
 namespace Serializer {
 
-void CheckNesting(std::string_view text, int deepest) {
+void CheckNesting(std::string_view text, int deepest, std::size_t mostValues) {
     int depth = 0;
+    // A value more for every list, object and comma: about as many as there are, whatever they take in memory.
+    std::size_t values = 1;
     bool inText = false;
     for (std::size_t index = 0; index < text.size(); ++index) {
         const char letter = text[index];
@@ -339,15 +342,19 @@ void CheckNesting(std::string_view text, int deepest) {
             ++index;
         else if (letter == '"')
             inText = !inText;
-        else if (!inText && (letter == '}' || letter == ']'))
+        else if (inText)
+            continue;
+        else if (letter == '}' || letter == ']')
             --depth;
-        else if (!inText && (letter == '{' || letter == '[') && ++depth > deepest)
+        else if ((letter == '{' || letter == '[') && ++depth > deepest)
             throw DataError("the document is nested too deeply");
+        else if ((letter == '{' || letter == '[' || letter == ',') && ++values > mostValues)
+            throw DataError(fmt::format("the document holds more than {} values", mostValues));
     }
 }
 
 Json Parse(std::string_view text) {
-    CheckNesting(text, kDeepestNesting);
+    CheckNesting(text, kDeepestNesting, kMostValues);
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

@@ -15,6 +15,7 @@ struct State {
     std::vector<std::function<void(std::string_view)>> observers;
     int exceptions = 0;
     bool enabled = true;
+    bool verbose = false;
 };
 
 /// Never destroyed, so that destructors can log until the very end.
@@ -47,7 +48,9 @@ void Write(LogLevel level, std::string_view text) {
         return;
     if (state.sink)
         return state.sink(level, text);
-    constexpr std::array kPrefixes{"", "warning: ", "error: ", "exception: "};
+    if (level == LogLevel::Debug && !state.verbose)
+        return;
+    constexpr std::array kPrefixes{"", "", "warning: ", "error: ", "exception: "};
     const std::string line = fmt::format("{}{}\n", kPrefixes.at(static_cast<std::size_t>(level)), text);
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
@@ -71,6 +74,11 @@ int ExceptionCount() {
 void SetEnabled(bool enabled) {
     const std::lock_guard lock(Shared().mutex);
     Shared().enabled = enabled;
+}
+
+void SetVerbose(bool verbose) {
+    const std::lock_guard lock(Shared().mutex);
+    Shared().verbose = verbose;
 }
 
 void SetSink(Sink sink) {

@@ -8,14 +8,21 @@
 
 namespace fh {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+/// `Debug` is the running commentary of the game, which standard error shows only when asked to.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-/// The one log of the process. It goes to standard error unless a sink is set. Any thread may write to it.
+/// The one log of the process. It goes to standard error unless a sink is set, which receives every level. Any thread
+/// may write to it.
 namespace Log {
 
 using Sink = std::function<void(LogLevel, std::string_view)>;
 
 void Write(LogLevel level, std::string_view text);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(LogLevel::Debug, fmt::vformat(format, fmt::make_format_args(args...)));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -40,6 +47,9 @@ int ExceptionCount();
 
 /// While switched off, only errors and exceptions are written.
 void SetEnabled(bool enabled);
+
+/// Lets standard error show the `Debug` lines too. It outlasts engine resets, as a program's option does.
+void SetVerbose(bool verbose);
 
 /// Replaces the destination; an empty sink restores standard error.
 void SetSink(Sink sink);

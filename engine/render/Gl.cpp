@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
 constexpr std::size_t kLongestMessage = 1024;
+/// Buffers hold room for half as much again as they were last filled with, and are made smaller once they are filled
+/// to less than a quarter of it.
+constexpr std::size_t kShrinkBelow = 4;
+constexpr std::size_t kLeastCapacity = 4096;
 
 void AttachStage(GLuint program, GLenum stage, std::string_view source) {
     const std::string whole = fmt::format("{}{}", kPreamble, source);
@@ -81,9 +85,12 @@ Buffer::~Buffer() {
     glDeleteVertexArrays(1, &_array);
 }
 
-void Buffer::SetVertexBytes(std::span<const std::byte> bytes) {
+void Buffer::SetVertexBytes(std::span<const std::byte> bytes, std::span<const std::byte> more) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
+    Reserve(GL_ARRAY_BUFFER, _vertexCapacity, bytes.size() + more.size());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, std::ssize(bytes), bytes.data());
+    if (!more.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, std::ssize(bytes), std::ssize(more), more.data());
 }
 
 void Buffer::SetIndices(std::span<const std::uint32_t> indices) {
@@ -91,8 +98,16 @@ void Buffer::SetIndices(std::span<const std::uint32_t> indices) {
         glGenBuffers(1, &_indices);
     glBindVertexArray(_array);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    Reserve(GL_ELEMENT_ARRAY_BUFFER, _indexCapacity, indices.size_bytes());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
+}
+
+void Buffer::Reserve(unsigned target, std::size_t& capacity, std::size_t bytes) {
+    // A buffer made anew each frame would take and free a large block each time; the heap would fragment around them.
+    if (bytes <= capacity && bytes >= capacity / kShrinkBelow)
+        return;
+    capacity = std::max(bytes + bytes / 2, kLeastCapacity);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
 }
 
 void Buffer::Draw(std::size_t first, std::size_t count) const {

@@ -38,7 +38,8 @@ struct Attribute {
     std::size_t offset = 0;
 };
 
-/// Triangles on the GPU, with or without indices.
+/// Triangles on the GPU, with or without indices. Its storage is kept from one filling to the next, so a buffer that is
+/// filled several times a frame makes the driver wait for the draws that read it: give each its own.
 class Buffer : NonCopyable {
 public:
     Buffer(std::size_t vertexSize, std::initializer_list<Attribute> attributes);
@@ -48,17 +49,26 @@ public:
     void SetVertices(const std::vector<Vertex>& vertices) {
         SetVertexBytes(std::as_bytes(std::span(vertices)));
     }
+    /// The second list follows the first, to be drawn with it.
+    template <class Vertex>
+    void SetVertices(const std::vector<Vertex>& first, const std::vector<Vertex>& second) {
+        SetVertexBytes(std::as_bytes(std::span(first)), std::as_bytes(std::span(second)));
+    }
     void SetIndices(std::span<const std::uint32_t> indices);
 
     /// `first` and `count` are of indices once there are any, and of vertices otherwise.
     void Draw(std::size_t first, std::size_t count) const;
 
 private:
-    void SetVertexBytes(std::span<const std::byte> bytes);
+    void SetVertexBytes(std::span<const std::byte> bytes, std::span<const std::byte> more = {});
+    /// Makes the bound buffer's storage fit `bytes`, keeping it while it does.
+    static void Reserve(unsigned target, std::size_t& capacity, std::size_t bytes);
 
     unsigned _array = 0;
     unsigned _vertices = 0;
     unsigned _indices = 0;
+    std::size_t _vertexCapacity = 0;
+    std::size_t _indexCapacity = 0;
 };
 
 /// An RGBA texture, smoothly filtered and clamped at its edges.

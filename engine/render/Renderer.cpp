@@ -17,10 +17,9 @@ namespace {
 
 /// Shows beside the viewport, and wherever nothing is drawn.
 constexpr Color kBackdrop{0.045f, 0.05f, 0.09f, 1};
-/// The atlas may grow to the usual side; beyond it only when a single frame needs more.
-constexpr int kUsualAtlasSide = 2048;
-constexpr int kLargestAtlasSide = 4096;
-constexpr int kMostAtlasRenewals = 3;
+/// A full atlas starts afresh at the smallest side, and grows only while a single frame needs more: to the usual side,
+/// and beyond it only if that is still too small.
+constexpr std::array kAtlasSides{1024, 2048, 4096};
 
 std::unique_ptr<WorldPass> (*makeWorldPass)() = nullptr;
 
@@ -57,8 +56,9 @@ void PaintWorldCanvas(BatchPainter& painter, const Canvas& canvas, const WorldVi
         PaintGraphic(painter, visible, toCanvas * visible.graphic->GetTransform().WorldMatrix(), facing, view.viewport);
 }
 
-void PaintWorldCanvases(BatchPainter& painter, const WorldView& view) {
-    std::vector<const Canvas*> canvases;
+/// `canvases` lends its storage.
+void PaintWorldCanvases(BatchPainter& painter, const WorldView& view, std::vector<const Canvas*>& canvases) {
+    canvases.clear();
     for (const Canvas* canvas : Canvas::Active()) {
         if (canvas->GetRenderMode() == RenderMode::WorldSpace && canvas->IsRoot())
             canvases.push_back(canvas);
@@ -99,7 +99,7 @@ struct Renderer::Parts {
         list.Begin(Screen::Viewport());
         BatchPainter painter(list, atlas, Screen::PixelsPerUnit());
         if (view) {
-            PaintWorldCanvases(painter, *view);
+            PaintWorldCanvases(painter, *view, canvases);
             painter.Begin(PlacementOnScreen(), view->viewport);
             Guarded([&] { world->PaintOverlay(painter); });
         }
@@ -108,6 +108,7 @@ struct Renderer::Parts {
 
     Atlas atlas;
     DrawList list;
+    std::vector<const Canvas*> canvases;
     std::unique_ptr<WorldPass> world = makeWorldPass ? makeWorldPass() : nullptr;
     int drawCalls = 0;
 };
@@ -142,6 +143,10 @@ int Renderer::DrawCalls() const {
     return _parts->drawCalls;
 }
 
+int Renderer::AtlasSide() const {
+    return _parts->atlas.Side();
+}
+
 void Renderer::DrawInto(unsigned framebuffer) {
     Parts& parts = *_parts;
     gl::DrawCalls() = 0;
@@ -149,8 +154,8 @@ void Renderer::DrawInto(unsigned framebuffer) {
     // The interface is gathered first: it tells how much of the world can be seen.
     const std::optional<WorldView> view = parts.world ? parts.world->MainView() : std::nullopt;
     parts.Paint(view);
-    for (int renewals = 0; parts.atlas.IsFull() && renewals < kMostAtlasRenewals; ++renewals) {
-        parts.atlas.Renew(renewals == 0 ? kUsualAtlasSide : kLargestAtlasSide);
+    for (std::size_t renewals = 0; parts.atlas.IsFull() && renewals < kAtlasSides.size(); ++renewals) {
+        parts.atlas.Renew(kAtlasSides[renewals]);
         parts.Paint(view);
     }
 
@@ -163,6 +168,8 @@ void Renderer::DrawInto(unsigned framebuffer) {
     }
     parts.list.Submit(Vec2(Screen::Width(), Screen::Height()));
     parts.drawCalls = gl::DrawCalls();
+    if (parts.world)
+        Guarded([&] { parts.world->EndFrame(); });
 }
 
 } // namespace fh

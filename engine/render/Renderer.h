@@ -23,6 +23,8 @@ public:
 
     /// Of the last frame.
     int DrawCalls() const;
+    /// The side in pixels of the texture that holds the interface's glyphs and icons.
+    int AtlasSide() const;
 
 private:
     struct Parts;

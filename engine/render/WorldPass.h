@@ -32,6 +32,9 @@ public:
 
     /// Adds what floats over the world and its canvases but under the screen's, in canvas units.
     virtual void PaintOverlay(Painter& /*painter*/) {}
+
+    /// After each frame, whether or not it showed the world.
+    virtual void EndFrame() {}
 };
 
 /// Names the function that makes the world pass. One stands in the source file of its class.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Antialiasing.h"
 #include "engine/render/Gl.h"
 #include "engine/render/WorldPass.h"
 #include "engine/world/WorldBatch.h"
@@ -22,26 +23,44 @@ public:
     std::optional<WorldView> MainView() const override;
     void Draw(unsigned framebuffer, const Rect& visible) override;
     void PaintOverlay(Painter& painter) override;
+    void EndFrame() override;
 
-    /// Draws into a picture that is kept for `view`.
+    /// Draws into a picture that is kept for `view` while each frame shows it.
     const gl::RenderTarget& DrawFor(const Component& view, const Camera& camera, glm::ivec2 size);
+    std::size_t KeptPictures() const { return _pictures.size(); }
 
 private:
+    /// The triangles of one view. Each view has its own, as a buffer filled twice in a frame makes the driver wait.
+    struct Triangles {
+        Triangles();
+
+        gl::Buffer opaque;
+        gl::Buffer seeThrough;
+    };
     struct Picture {
         Ref<const Component> view;
         std::optional<gl::RenderTarget> target;
+        std::optional<Triangles> triangles;
+        /// In the frame being drawn.
+        bool drawn = false;
     };
 
     /// Fills the target with the part `visible`, from -1 to 1, of the camera's picture.
-    void Render(const Camera& camera, float aspect, const Rect& visible, const gl::RenderTarget& target);
+    void Render(const Camera& camera, float aspect, const Rect& visible, const gl::RenderTarget& target,
+                Triangles& triangles);
     void DrawTriangles(const std::vector<WorldVertex>& vertices, gl::Buffer& buffer);
+    /// Draws the target's texture at `at` in the framebuffer, with its edges smoothed.
+    void Smooth(const gl::RenderTarget& target, unsigned framebuffer, glm::ivec2 at);
 
+    Antialiasing _antialiasing;
     gl::Shader _shader;
-    gl::Buffer _opaque;
-    gl::Buffer _shadows;
-    gl::Buffer _blended;
+    Triangles _triangles;
+    /// Only when the edges are smoothed after drawing.
+    std::optional<gl::Shader> _smoothing;
+    std::optional<gl::Buffer> _coverAll;
     WorldBatch _batch;
     std::optional<gl::RenderTarget> _screen;
+    bool _screenDrawn = false;
     /// The one drawn last is at the front.
     std::list<Picture> _pictures;
 };

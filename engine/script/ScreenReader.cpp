@@ -200,21 +200,24 @@ Vec2 ScreenReader::CenterOf(const GameObject& object) {
     return Screen::FromCanvas(object.GetRectTransform().GetWorldRect().Center());
 }
 
-std::vector<ScreenElement> ScreenReader::Elements() const {
+std::vector<ScreenElement> ScreenReader::Elements(std::optional<Rect> within) const {
     std::vector<ScreenElement> elements;
     std::unordered_set<const GameObject*> listed;
+    const auto reaches = [&](const Rect& rect) { return !within || !rect.Intersection(*within).IsEmpty(); };
     for (std::size_t index = 0; index < _graphics.size(); ++index) {
         if (!Shows(index))
             continue;
         GameObject& object = _graphics[index].graphic->GetObject();
         const Ref<GameObject> control = EventSystem::PressTarget(&object);
-        if (control && listed.insert(control.Get()).second) {
+        if (control && reaches(ToScreen(control->GetRectTransform().GetWorldRect())) &&
+            listed.insert(control.Get()).second) {
             const Rect rect = ToScreen(control->GetRectTransform().GetWorldRect());
             const bool reached = EventSystem::PressTarget(TakerAt(Screen::ToCanvas(rect.Center()))) == control;
             elements.push_back({control, TextOf(*control), rect, reached && IsTappable(*control)});
         }
         const auto* label = dynamic_cast<const Label*>(_graphics[index].graphic);
-        if (label && !label->GetText().empty() && listed.insert(&object).second)
+        if (label && !label->GetText().empty() && reaches(ToScreen(object.GetRectTransform().GetWorldRect())) &&
+            listed.insert(&object).second)
             elements.push_back({&object, label->GetPlainText(), ToScreen(object.GetRectTransform().GetWorldRect())});
     }
     return elements;
@@ -253,7 +256,9 @@ std::vector<std::string> ScreenReader::LayoutFaults(const GameObject* within) co
             const bool ours = mine || !within || earlier.GetTransform().IsChildOf(within->GetTransform());
             const Rect both = area->Intersection(otherArea);
             const Vec2 overlap = both.Size();
-            if (ours && !(beneath && otherBeneath) && overlap.x > kTouching && overlap.y > kTouching &&
+            // The same text twice is one text drawn with its shadow.
+            const bool shadow = earlier.GetPlainText() == label->GetPlainText();
+            if (ours && !shadow && !(beneath && otherBeneath) && overlap.x > kTouching && overlap.y > kTouching &&
                 !IsHiddenBetween(other, index, both))
                 faults.push_back(fmt::format("overlap: {} and {}", Quoted(earlier), Quoted(*label)));
         }

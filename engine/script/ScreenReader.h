@@ -44,8 +44,8 @@ public:
     /// As a screen point.
     static Vec2 CenterOf(const GameObject& object);
 
-    /// Back to front.
-    std::vector<ScreenElement> Elements() const;
+    /// Back to front. Only those that reach into `within`, in screen pixels, when it is given.
+    std::vector<ScreenElement> Elements(std::optional<Rect> within = std::nullopt) const;
 
     /// What a player would see as a fault of the topmost layer (what no full-screen dim or panel lies over): a label
     /// that does not show its whole text, two texts that overlap, a text that something drawn later covers, or one

@@ -17,6 +17,8 @@ public:
     /// Where the camera takes the followed target to be, which lags behind it.
     std::optional<Vec3> GetFollowedPoint() const { return _followed; }
     Ref<Transform> GetLookAt() const { return _lookAt; }
+    Vec3 GetOffset() const { return _offset; }
+    void SetOffset(Vec3 offset) { _offset = offset; }
     void SetLookAt(Ref<Transform> target) { _lookAt = target; }
     float GetFarClip() const;
     void SetFarClip(float distance);

@@ -36,7 +36,8 @@ void WorldBatch::Collect(const Camera& camera, float aspect, const Rect& visible
           lighting ? Sunlight{lighting->sun, lighting->shade} : Sunlight{});
 
     // From far to near, for the sake of what is see-through.
-    std::vector<std::pair<float, const Drawable*>> seen;
+    std::vector<std::pair<float, const Drawable*>>& seen = _seen;
+    seen.clear();
     for (const Drawable* drawable : Drawable::All()) {
         const Transform& transform = drawable->GetTransform();
         if (camera.Sees(VisibleLayer(transform)))

@@ -7,6 +7,7 @@
 namespace fh {
 
 class Camera;
+class Drawable;
 
 /// A corner of a triangle that is ready to draw: in the viewer's space, lit, and premultiplied.
 struct WorldVertex {
@@ -70,6 +71,8 @@ private:
     std::vector<WorldVertex> _opaque;
     std::vector<WorldVertex> _shadows;
     std::vector<WorldVertex> _blended;
+    /// What `Collect` draws, kept from frame to frame for its storage.
+    std::vector<std::pair<float, const Drawable*>> _seen;
     // Of the mesh being added.
     std::vector<Vec3> _points;
     std::vector<std::uint8_t> _beyond;

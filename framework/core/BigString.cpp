@@ -44,8 +44,9 @@ std::string WithoutTrailingZeros(std::string text) {
 std::string ToUIString(BigDouble d, int precision, bool displayAsInterger) {
     if (d == BigDouble::Zero)
         return "0";
+    // A fraction gets no more decimals than a suffixed amount, or an exact price would fill the pill with digits.
     if (d.exponent < 0)
-        return General(d.ToDouble());
+        return General(RoundHalfToEven(d.ToDouble(), precision));
 
     const int leading = static_cast<int>(d.exponent % 3);
     const int decimals = precision - leading;

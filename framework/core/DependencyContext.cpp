@@ -76,7 +76,7 @@ const DependencyMembers& ZORDependencyCache::GetDependencyMembers(const TypeInfo
 
 Ref<Transform> OvraDependencyEntry::GetOvraTransform() const {
     if (!OvraObject)
-        Log::Info("[DependencyContext] This object has been destroyed, returning null!");
+        Log::Debug("[DependencyContext] This object has been destroyed, returning null!");
     if (const Ref<GameObject> object = OvraObject.As<GameObject>())
         return &object->GetTransform();
     const Ref<Component> component = OvraObject.As<Component>();
@@ -236,7 +236,7 @@ void DependencyContext::UnloadObject(ZORBehaviour& toUnload) {
 }
 
 void DependencyContext::UnloadRoot(ZORBehaviour& root) {
-    Log::Info("[DependencyContext] Deregistering root named {}", root.GetName());
+    Log::Debug("[DependencyContext] Deregistering root named {}", root.GetName());
     for (const auto& [type, entry] : OrderedMap(DependencyRegistry)) {
         const Ref<Transform> sponsor = entry.GetOvraTransform();
         if (!sponsor || !sponsor->IsChildOf(root.GetTransform()))

@@ -38,7 +38,7 @@ void SingletonBase::FindOrCreate(const TypeInfo& type) {
     if (found.size() == 1) {
         SlotOf(type)._instance = found.front();
         found.front()->MarkDontDestroyOnLoad();
-        Log::Info("[Singleton] Using instance already created: {}", found.front()->GetName());
+        Log::Debug("[Singleton] Using instance already created: {}", found.front()->GetName());
         return;
     }
 
@@ -51,8 +51,8 @@ void SingletonBase::FindOrCreate(const TypeInfo& type) {
         holder = GameObject::Find("GlobalManagers");
     if (holder)
         object->GetTransform().SetParent(&holder->GetTransform(), false);
-    Log::Info("[Singleton] An instance of {} is needed in the scene, so '{}' was created with DontDestroyOnLoad.",
-              type.name, object->GetName());
+    Log::Debug("[Singleton] An instance of {} is needed in the scene, so '{}' was created with DontDestroyOnLoad.",
+               type.name, object->GetName());
 }
 
 void SingletonBase::Reset(const TypeInfo& type) {

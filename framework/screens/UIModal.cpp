@@ -22,6 +22,7 @@ void UIModal::Describe(Type<UIModal>& type) {
     type.Field("IsTransparent", &UIModal::IsTransparent);
     type.Field("IsDestroyAfterClosed", &UIModal::IsDestroyAfterClosed);
     type.Field("ExitTime", &UIModal::ExitTime);
+    type.Field("IsQueue", &UIModal::IsQueue);
     type.Field("IsEnableBlur", &UIModal::IsEnableBlur);
     type.Field("IsPlayOpenSound", &UIModal::IsPlayOpenSound);
     type.Field("IsEnableCloseByKey", &UIModal::IsEnableCloseByKey);
@@ -109,9 +110,7 @@ void UIModal::StretchOverParent() {
     GetRectTransform().SetOffsets(Vec2(0), Vec2(0));
 }
 
-void PopupUIModal::Describe(Type<PopupUIModal>& type) {
-    type.Field("IsQueue", &PopupUIModal::IsQueue);
-}
+void PopupUIModal::Describe(Type<PopupUIModal>&) {}
 
 void UIPrefData::Describe(Type<UIPrefData>& type) {
     type.Field("_id", &UIPrefData::_id);

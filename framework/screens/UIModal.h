@@ -52,6 +52,8 @@ public:
     virtual Task<> OnHide() { return {}; }
 
     Task<> SetData(ScreenData data);
+    /// Whether it covers the whole display, so that it is no popup over what lies beneath.
+    bool CoversDisplay() const { return IsFullScreen || dynamic_cast<const IFullScreenModal*>(this); }
     bool IsClosedWhenTapOutside() const { return IsCloseWhenTapOutside; }
     /// Covers its parent, unless `PreventStretchFull` is set.
     void StretchOverParent();
@@ -67,6 +69,8 @@ public:
     bool IsDestroyAfterClosed = false;
     /// The longest the opening waits for the intro, in whole seconds. The intro plays only when this is above 0.
     float ExitTime = -1;
+    /// A popup that the game opens of its own accord waits until no other popup is open, rather than show over one.
+    bool IsQueue = false;
     bool IsEnableBlur = true;
     bool IsPlayOpenSound = true;
     bool IsEnableCloseByKey = true;
@@ -88,8 +92,6 @@ public:
 class PopupUIModal : public UIModal {
 public:
     static void Describe(Type<PopupUIModal>& type);
-
-    bool IsQueue = false;
 };
 
 /// A screen's template under its class name.

@@ -1,6 +1,7 @@
 #include "framework/screens/UIModalManager.h"
 
 #include "framework/screens/GameAssets.h"
+#include "platform/device/SystemDialog.h"
 
 namespace fh {
 namespace {
@@ -45,7 +46,7 @@ void UIModalManager::Describe(Type<UIModalManager>& type) {
 void UIModalManager::ZORAwake() {
     Singleton::ZORAwake();
     _awokeAtFrame = Time::Frame();
-    Log::Info("Show Game Data");
+    Log::Debug("Show Game Data");
     UpdateTop();
     if (_topModal)
         _topModal->OnShow();
@@ -97,19 +98,25 @@ Task<Ref<UIModal>> UIModalManager::OpenAsync(UIModalRequest request) {
 
 Task<Ref<UIModal>> UIModalManager::PushAndOpen(UIModalRequest request) {
     co_await WaitUntil([this] { return !_topModal || !_topModal->IsBusy; });
-    if (!request.KeepPreviousModalOpen)
-        co_await CloseCurrentModalAsync();
-    else if (request.HidePreviousModal && _topModal)
-        _topModal->Hide();
-    if (_topModal)
-        co_await Tolerating(_topModal, &UIModal::OnHide);
-
     const Ref<UIModal> screen = co_await GetUIModalInstanceFromDataRequestAsync(request);
     if (!screen) {
         Log::Error("Unable to open this Modal {}", request.ScreenType->name);
         co_return nullptr;
     }
     screen->SetActive(false);
+    // One popup is drawn at a time: a queued one waits for the others to go, any other hides the one it opens over
+    // until it closes again.
+    const bool isPopup = !screen->CoversDisplay();
+    if (isPopup && screen->IsQueue)
+        co_await WaitForTurn(request.ScreenType);
+    const bool hidesPopup = isPopup && IsPopupOnTop();
+    if (!request.KeepPreviousModalOpen)
+        co_await CloseCurrentModalAsync();
+    else if ((request.HidePreviousModal || hidesPopup) && _topModal)
+        _topModal->Hide();
+    if (_topModal)
+        co_await Tolerating(_topModal, &UIModal::OnHide);
+
     screen->IsBusy = true;
     Guarded([&] { Broker::Publish(UIModalStateUpdate{screen, UIModalAction::Open}); });
     ActiveModals.Push(screen);
@@ -220,6 +227,22 @@ Task<> UIModalManager::CloseAllUIModal() {
 bool UIModalManager::CheckIfAnyModalPassCondition(const CheckUIModal& checker) const {
     return std::any_of(ActiveModals.begin(), ActiveModals.end(),
                        [&](const Ref<UIModal>& modal) { return modal && checker(*modal); });
+}
+
+Task<> UIModalManager::WaitForTurn(const TypeInfo* type) {
+    _queue.push_back(type);
+    // What is asked for at the same moment and does not queue goes first.
+    co_await NextFrame();
+    co_await WaitUntil([this, type] {
+        const bool othersOpening = _opening.size() > _queue.size();
+        return _queue.front() == type && !othersOpening && !IsPopupOnTop() && (!_topModal || !_topModal->IsBusy) &&
+               !SystemDialogs::AnyOpen();
+    });
+    _queue.pop_front();
+}
+
+bool UIModalManager::IsPopupOnTop() const {
+    return _topModal && !_topModal->CoversDisplay();
 }
 
 void UIModalManager::UpdateTop() {

@@ -88,6 +88,9 @@ private:
     Task<Ref<UIModal>> FindTemplate(UIModalRequest request);
     void SetupSpawnedPopup(UIModal& screen, const UIModalRequest& request) const;
     void UpdateTop();
+    bool IsPopupOnTop() const;
+    /// Until the popups asked for before, and those that do not queue, have gone.
+    Task<> WaitForTurn(const TypeInfo* type);
 
     std::vector<UIPrefData> _specialUI;
     SerializableDictionary<std::string, Ref<UIModal>> uiPooling;
@@ -98,6 +101,8 @@ private:
     /// The classes whose open is under way, and the screens whose close is.
     std::set<const TypeInfo*> _opening;
     std::set<int> _closing;
+    /// The queued popups that wait for their turn, first come first.
+    std::deque<const TypeInfo*> _queue;
     long _awokeAtFrame = 0;
 };
 

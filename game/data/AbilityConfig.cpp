@@ -1,6 +1,6 @@
 #include "game/data/AbilityConfig.h"
 
-#include "game/battle/abilities/SkillData.h"
+#include "game/data/SkillData.h"
 
 namespace fh {
 

@@ -1,6 +1,7 @@
 #include "game/data/BattleDataMng.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
@@ -200,6 +201,11 @@ Task<> BattleDataMng::SaveDataShareMode() {
         AddRandomSpawns(wave, rule, 2 * rule.NumOfTroop, kSecondRush);
     });
     _files->Write("_HeroShareMode.bd", ToJson(_heroShareModeData));
+}
+
+std::string ModeTitle(const BattleDataMng& stages, GameMode mode) {
+    const GameModeUIConfig* config = stages.GetUIConfig(mode);
+    return config ? Localization::Translate(config->_name) : NameOf(mode);
 }
 
 } // namespace fh

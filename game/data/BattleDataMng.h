@@ -72,4 +72,7 @@ private:
     Ref<Files> _files;
 };
 
+/// The name of a mode in the player's language.
+std::string ModeTitle(const BattleDataMng& stages, GameMode mode);
+
 } // namespace fh

@@ -4,9 +4,9 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/model/Mesh.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/abilities/SkillData.h"
 #include "game/data/BattleDataMng.h"
 #include "game/data/HeroItemScriptable.h"
+#include "game/data/SkillData.h"
 #include "game/data/TroopDataMng.h"
 
 #include <algorithm>

@@ -18,6 +18,12 @@ void DropNull(Json& record, const char* key) {
         record.erase(key);
 }
 
+/// Holds at least one of a save's keys. Every save the game ever wrote holds them all.
+bool HoldsASave(const Json& document) {
+    static const Json kNewSave = Json::parse(ToJson(MasterData()));
+    return std::ranges::any_of(document.items(), [](const auto& entry) { return kNewSave.contains(entry.key()); });
+}
+
 void Restore(Cell<int>& cell, int value) {
     if (cell.IsNone())
         cell = Cell<int>(value);
@@ -66,7 +72,7 @@ MasterData::MasterData() {
 
 std::shared_ptr<MasterData> MasterData::FromDocument(std::string_view document) {
     Json json = Serializer::Parse(document);
-    if (!json.is_object())
+    if (!json.is_object() || !HoldsASave(json))
         throw DataError("the text holds no save");
     DropNull(json, "_playerName");
     if (json.contains("_troopData"))

@@ -1,11 +1,15 @@
 #include "game/persistence/PlayerProfile.h"
 
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Localization.h"
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "game/persistence/ServerTimeUpdated.h"
 #include "platform/storage/Files.h"
 
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace fh {
 namespace {
@@ -13,6 +17,26 @@ namespace {
 const RegisterType<PlayerProfile, ZORBehaviour> kPlayerProfile("PlayerProfile");
 
 constexpr double kAutosaveSeconds = 30;
+
+/// A disk that hiccups or a moment without file handles is given a few tries before the game gives up on starting.
+constexpr int kReadAttempts = 4;
+constexpr std::chrono::milliseconds kPauseBetweenReads{150};
+
+// "@file" is the save, "@folder" the data folder and "@value" the reason.
+constexpr std::string_view kCannotReadKey = "save_cannot_be_read";
+constexpr std::string_view kReadNotAllowedKey = "save_reason_read_not_allowed";
+constexpr std::string_view kDiskErrorKey = "save_reason_disk_error";
+constexpr std::string_view kTooManyFilesKey = "save_reason_too_many_files";
+constexpr std::string_view kUnknownReasonKey = "save_reason_unknown";
+
+std::string ReasonOf(const FileError& error) {
+    const std::string_view key = error.code == EACCES || error.code == EPERM    ? kReadNotAllowedKey
+                                 : error.code == EIO                            ? kDiskErrorKey
+                                 : error.code == EMFILE || error.code == ENFILE ? kTooManyFilesKey
+                                                                                : kUnknownReasonKey;
+    return Text::ReplaceAll(Localization::Translate(key), "@value",
+                            error.code ? std::strerror(error.code) : error.what());
+}
 
 SaveNotice NoticeOf(SaveNotice::Kind kind, const FileError& error) {
     return {kind, error.code, error.code ? std::strerror(error.code) : error.what(), {}};
@@ -28,10 +52,18 @@ void PlayerProfile::Describe(Type<PlayerProfile>& type) {
 void PlayerProfile::OnDependenciesReady() {
     ZORBehaviour::OnDependenciesReady();
     LoadData();
+    // The game stops: nothing may begin over a save that is there but could not be read.
+    if (!_masterData)
+        return;
     Every(this, kAutosaveSeconds, [this] { SaveData(); });
     if (_masterData->_GameSesion < std::numeric_limits<int>::max())
         ++_masterData->_GameSesion;
     LocalContext().Register<PlayerProfile>(this);
+}
+
+void PlayerProfile::Validate(ContentCheck& check) const {
+    for (const std::string_view key : {kCannotReadKey, kReadNotAllowedKey, kDiskErrorKey, kTooManyFilesKey})
+        check.RequireTranslation(key);
 }
 
 void PlayerProfile::OnApplicationQuit() {
@@ -46,16 +78,42 @@ MasterData& PlayerProfile::MasterData() const {
 }
 
 void PlayerProfile::LoadData() {
-    try {
-        if (const auto document = _files->Read(DATA_PATH))
-            return Adopt(fh::MasterData::FromDocument(*document));
-    } catch (const std::runtime_error& error) {
-        Log::Error("The save cannot be read, so a new one is begun: {}", error.what());
-        _unreadableSaveInPlace = true;
-        SetAsideUnreadableSave();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (const auto document = _files->Read(DATA_PATH, kLargestSave))
+                return Adopt(fh::MasterData::FromDocument(*document));
+            break;
+        } catch (const NotAFileError& error) {
+            SetAsideUnreadableSave(error);
+            break;
+        } catch (const DataError& error) {
+            SetAsideUnreadableSave(error);
+            break;
+        } catch (const FileError& error) {
+            // Reading could not get past this, which says nothing of what the file holds: it is not damage.
+            if (attempt < kReadAttempts) {
+                Log::Warning("The save cannot be read yet, and is tried again: {}", error.what());
+                std::this_thread::sleep_for(kPauseBetweenReads);
+                continue;
+            }
+            return RefuseToStart(error);
+        }
     }
     Adopt(std::make_shared<fh::MasterData>());
     _masterData->InitNewDataForExistUser();
+}
+
+void PlayerProfile::SetAsideUnreadableSave(const std::runtime_error& error) {
+    Log::Error("The save cannot be read, so a new one is begun: {}", error.what());
+    _unreadableSaveInPlace = true;
+    SetAsideUnreadableSave();
+}
+
+void PlayerProfile::RefuseToStart(const FileError& error) {
+    Log::Error("The save is there but cannot be read, so the game does not start: {}", error.what());
+    std::string text = Text::ReplaceAll(Localization::Translate(kCannotReadKey), "@value", ReasonOf(error));
+    text = Text::ReplaceAll(text, "@file", DATA_PATH);
+    Platform::Refuse(Text::ReplaceAll(text, "@folder", _files->PathOf(DATA_PATH).parent_path().string()));
 }
 
 bool PlayerProfile::SaveData() {

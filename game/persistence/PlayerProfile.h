@@ -7,6 +7,7 @@
 
 namespace fh {
 
+class FileError;
 class Files;
 class ServerTimeUpdated;
 
@@ -36,17 +37,22 @@ struct SaveNotice {
 class PlayerProfile : public ZORBehaviour {
 public:
     static constexpr std::string_view DATA_PATH = "dp_001.bdata";
+    /// Forty times a late save, and as large as a request that the cloud takes. A larger file is no save, and is set
+    /// aside before parsing it could take much memory.
+    static constexpr std::uintmax_t kLargestSave = std::uintmax_t{2} << 20;
 
     static void Describe(Type<PlayerProfile>& type);
 
     void OnDependenciesReady() override;
     void OnApplicationQuit() override;
+    void Validate(ContentCheck& check) const override;
 
     /// Ask anew each time: taking the cloud copy replaces it.
     fh::MasterData& MasterData() const;
 
     void Init() {}
-    /// A file that cannot be read is set aside, and a new save begun.
+    /// A file that is not a save is set aside, and a new save begun. One that is there but cannot be read, after a few
+    /// tries, stops the game with nothing changed: the data stays empty.
     void LoadData();
     /// False when the file could not be written; it then holds the previous save.
     bool SaveData();
@@ -69,6 +75,8 @@ private:
     Ref<Files> _files;
     void Adopt(std::shared_ptr<fh::MasterData> data);
     bool SetAsideUnreadableSave();
+    void SetAsideUnreadableSave(const std::runtime_error& error);
+    void RefuseToStart(const FileError& error);
     /// Writes `data` as the save, unless an unreadable one is in the way. The failure, if any, is given in `failure`.
     bool Write(const fh::MasterData& data, std::optional<SaveNotice>& failure);
     void Tell(SaveNotice notice);

@@ -74,7 +74,7 @@ void PlayerQuestData::ActiveCurrentSequentialQuest(int id, QuestTriggerType type
 void PlayerQuestData::UpdateDateOnQuestProgressList(const QuestList& list, QuestTriggerType type, int value) {
     for (const auto& quest : list) {
         if (Advance(*quest, type, value) && type == QuestTriggerType::Login)
-            Log::Info("Quest Login");
+            Log::Debug("Quest Login");
     }
 }
 

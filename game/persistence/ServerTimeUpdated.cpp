@@ -49,7 +49,7 @@ Task<> ServerTimeUpdated::Resynchronise() {
     const ServerTimeResponse response = co_await GetServerTimeAsync();
     if (response.isFailed)
         co_return;
-    Log::Info("<color=yellow>Time Updated From Server...{} </color>", (response.Time - ServerTime).TotalSeconds());
+    Log::Debug("<color=yellow>Time Updated From Server...{} </color>", (response.Time - ServerTime).TotalSeconds());
     SetServerTime(response.Time);
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/data/TroopDataMng.h"
-#include "game/features/badges/FeatureNotiService.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/ServerTimeUpdated.h"
+#include "game/progression/FeatureNotiService.h"
 #include "game/progression/PlayerAttribute.h"
 #include "game/progression/UpgradeDataMng.h"
 #include "game/services/ZORTrackingMng.h"

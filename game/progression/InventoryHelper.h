@@ -6,6 +6,8 @@
 #include "game/persistence/SlotData.h"
 #include "game/progression/InventoryUIData.h"
 
+#include <optional>
+
 namespace fh {
 
 class FeatureNotiService;
@@ -88,6 +90,13 @@ public:
     /// Empty when the slot is closed or nothing owned fits it.
     std::string GetBestItemByType(int heroItemType) const;
     bool CheckIfHeroItemSlotUnlocked(int slot) const;
+    /// The awaken stones that a hero item's next star costs.
+    int HeroItemStarPrice(const IInventoryUIData& item) const;
+    /// Whether the item is owned and its next star paid for by the stones held.
+    bool CanPayForHeroItemStar(const IInventoryUIData& item) const;
+    /// Below `maxStar`, pays for the item's next star, counts the attempt for the quests and rolls for it: empty when
+    /// it was not paid, else whether the star was won. The stats follow a worn item in every case.
+    std::optional<bool> AwakenHeroItem(const IInventoryUIData& item, int maxStar);
 
     Ref<Sprite> GetCurrencyIcon(CurrencyType type);
     Ref<Sprite> GetRarityIcon(Rarity rarity) const;

@@ -1,13 +1,18 @@
 // The half of InventoryHelper that puts items into slots.
 #include "game/progression/InventoryHelper.h"
 
+#include "engine/core/Random.h"
 #include "game/data/TroopDataMng.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/PlayerAttribute.h"
+#include "game/progression/QuestProgressEvent.h"
 #include "game/progression/UpgradeDataMng.h"
 
 namespace fh {
 namespace {
+
+/// A star is won when a roll of 0 to this is at most the star's rate.
+constexpr int kRollSides = 100;
 
 void Fill(const SlotData& slot, const std::string& id) {
     slot._state.Set(SlotState::EQUIPED);
@@ -110,9 +115,8 @@ std::string InventoryHelper::GetBestItemByType(int heroItemType) const {
         const auto item = progress._Level.Value() > 0 ? _troopConfigMng->GetHeroItem(id) : nullptr;
         if (!item || static_cast<int>(item->_itemType) != heroItemType)
             continue;
-        const float value = _upgradeDataMng->GetItemAttributeAtLevel(id, progress._Level.Value())._value;
-        const int starPercent = _troopConfigMng->GetItemStarUpBonus(progress._star.Value(), item->_rarity);
-        const float score = value + value * static_cast<float>(starPercent) / 100;
+        const float score =
+            _upgradeDataMng->GetItemMainAttribute(id, progress._Level.Value(), progress._star.Value())._value;
         if (score > bestScore) {
             best = id;
             bestScore = score;
@@ -143,6 +147,32 @@ void InventoryHelper::OnSlotsChanged(GameItemType type) {
     UpdateAvailableSlot(type);
     if (type == GameItemType::Rune)
         _playerAttribute->OnRuneSlotChanged();
+}
+
+int InventoryHelper::HeroItemStarPrice(const IInventoryUIData& item) const {
+    return _troopConfigMng->GetItemStarUpRequirement(item.Star().Value(), item.Rarity());
+}
+
+bool InventoryHelper::CanPayForHeroItemStar(const IInventoryUIData& item) const {
+    const BigDouble& stones =
+        _playerData->MasterData()._currencyData.GetCurrencyByType(CurrencyType::Item_Awaken_Stone).Value();
+    return item.Level().Value() > 0 && stones >= HeroItemStarPrice(item);
+}
+
+std::optional<bool> InventoryHelper::AwakenHeroItem(const IInventoryUIData& item, int maxStar) {
+    MasterData& save = _playerData->MasterData();
+    std::optional<bool> won;
+    const int star = item.Star().Value();
+    if (star < maxStar && CanPayForHeroItemStar(item)) {
+        save._currencyData.AddCurrency(CurrencyType::Item_Awaken_Stone, -HeroItemStarPrice(item));
+        Broker::Publish(QuestProgressEvent{QuestTriggerType::StarUpItem_xTimes, 1});
+        won = Random::Shared().Range(0, kRollSides) <= _troopConfigMng->GetItemStarUpRate(star, item.Rarity());
+        if (*won)
+            item.Star().Add(1);
+    }
+    if (int slot = 0; save._heroData.IsItemEqiped(item.ID(), slot))
+        _playerAttribute->OnEquipItemChanged();
+    return won;
 }
 
 } // namespace fh

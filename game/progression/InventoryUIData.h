@@ -73,4 +73,13 @@ public:
     Cell<bool> IsEquiped;
 };
 
+/// Anything that shows one item's card. The screens provide it.
+class InventoryCardView {
+public:
+    virtual void BindData(Ref<IInventoryUIData> data) = 0;
+
+protected:
+    ~InventoryCardView() = default;
+};
+
 } // namespace fh

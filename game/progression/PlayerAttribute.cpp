@@ -2,13 +2,11 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "framework/core/BigString.h"
-#include "game/battle/combatants/AttributeSystem.h"
 #include "game/data/TroopDataMng.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/AttributeLayers.h"
 #include "game/progression/BlessingMng.h"
 #include "game/progression/UpgradeDataMng.h"
-#include "game/screens/widgets/ToastMng.h"
 
 namespace fh {
 namespace {
@@ -70,10 +68,6 @@ void PlayerAttribute::Describe(Type<PlayerAttribute>& type) {
     type.Field("UpgradePercen", &PlayerAttribute::UpgradePercen);
     type.Field("_mainHeroConfig", &PlayerAttribute::_mainHeroConfig);
     type.Field("_delayTime", &PlayerAttribute::_delayTime);
-}
-
-void PlayerAttribute::ZORAwake() {
-    _Attributes = GetComponent<AttributeSystem>();
 }
 
 void PlayerAttribute::OnDependenciesReady() {
@@ -168,8 +162,7 @@ void PlayerAttribute::ShowPowerChange() {
     const bool gained = change > 0;
     const std::string text =
         fmt::format("Total Power {}{}", gained ? "+" : "", BigString::ToUIString(change, 2, false));
-    if (const Ref<ToastMng> toasts = ToastMng::Instance())
-        toasts->ShowPowerChanged(text, gained ? kPureGreen : kPureRed);
+    Broker::Publish(PowerChangedEvent{text, gained ? kPureGreen : kPureRed});
 }
 
 void PlayerAttribute::CaculateHeroAttribute(int level) {
@@ -203,10 +196,9 @@ void PlayerAttribute::CaculateEquimentBonus() {
         if (!item)
             continue;
         const UserItemGeneralData& progress = *save._troopData.GetItemData(id, GameItemType::HeroItem);
-        const AttributeLayer main = _upgradeManager->GetItemAttributeAtLevel(id, progress.Level().Value());
-        const auto starPercent =
-            static_cast<float>(_itemDataMng->GetItemStarUpBonus(progress.Star().Value(), item->_rarity));
-        _equimentAttribute.AddValueByType(main._type, main._value * (1 + starPercent / 100));
+        const AttributeLayer main =
+            _upgradeManager->GetItemMainAttribute(id, progress.Level().Value(), progress.Star().Value());
+        _equimentAttribute.AddValueByType(main._type, main._value);
 
         const int* piecesWorn = save._heroData._equipmentSetData.Find(item->_equipmentSet);
         for (std::size_t i = 0; piecesWorn && i < item->_setAttributeCondition.size(); ++i) {

@@ -6,11 +6,16 @@
 
 namespace fh {
 
-class AttributeSystem;
 class BlessingMng;
 class PlayerProfile;
 class TroopDataMng;
 class UpgradeDataMng;
+
+/// Published when the hero's total power has changed by enough to show: what to say, in the colour of a gain or loss.
+struct PowerChangedEvent {
+    std::string _text;
+    Color _color;
+};
 
 /// Turns everything the player owns into the stats that the battle uses, and announces their changes.
 /// The vectors it hands out stay in place for its whole life, so readers may hold them by reference.
@@ -80,7 +85,6 @@ public:
     Cell<bool> OnBoostAttributeChanged;
 
 private:
-    void ZORAwake() override;
     void OnDependenciesReady() override;
     void Update() override;
     void Validate(ContentCheck& check) const override;
@@ -91,7 +95,6 @@ private:
     void AnnouncePendingChanges();
     void ShowPowerChange();
 
-    Ref<AttributeSystem> _Attributes;
     Ref<PlayerProfile> _userData;
     Ref<UpgradeDataMng> _upgradeManager;
     Ref<BlessingMng> _blessingMng;

@@ -3,9 +3,9 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/TroopDataMng.h"
-#include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/InventoryHelper.h"
+#include "game/progression/QuestProgressEvent.h"
 
 namespace fh {
 namespace {
@@ -73,7 +73,6 @@ void SummonData::Describe(Type<SummonData>& type) {
     type.Inject("_troopDataMng", &SummonData::_troopDataMng);
     type.Inject("_userData", &SummonData::_userData);
     type.Inject("_invenHelper", &SummonData::_invenHelper);
-    type.Inject("_questManager", &SummonData::_questManager);
     type.Field("_expX5", &SummonData::_expX5);
     type.Field("_levelUpConfig", &SummonData::_levelUpConfig);
     type.Field("First_Dragon", &SummonData::First_Dragon);
@@ -100,10 +99,10 @@ SummonTroopResult SummonData::SummonArmy(int total, GameItemType type, bool isFr
     if (!isFromSummonAction)
         return result;
     if (const auto trigger = QuestTriggerOf(type))
-        _questManager->UpdateQuestProgress(*trigger, total);
+        Broker::Publish(QuestProgressEvent{*trigger, total});
     AdvanceLevel(total, type);
     for (const auto& [id, count] : result._resultDict) {
-        Log::Info("Summoned {} x{}", id, count);
+        Log::Debug("Summoned {} x{}", id, count);
         _invenHelper->AddItemCard(id, count, type);
     }
     return result;

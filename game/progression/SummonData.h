@@ -6,7 +6,6 @@
 
 namespace fh {
 
-class GameQuestManager;
 class InventoryHelper;
 class PlayerProfile;
 class TroopDataMng;
@@ -80,7 +79,6 @@ private:
     Ref<TroopDataMng> _troopDataMng;
     Ref<PlayerProfile> _userData;
     Ref<InventoryHelper> _invenHelper;
-    Ref<GameQuestManager> _questManager;
     int _expX5 = 5;
     // The very first draw of each kind, which also stands in for a rarity without items.
     std::string First_Dragon;

@@ -211,6 +211,16 @@ AttributeLayer UpgradeDataMng::GetItemAttributeAtLevel(const std::string& id, in
     return main;
 }
 
+AttributeLayer UpgradeDataMng::GetItemMainAttribute(const std::string& id, int level, int star) const {
+    const auto item = _troopDataMng->GetHeroItem(id);
+    if (!item)
+        return {};
+    AttributeLayer main = GetItemAttributeAtLevel(id, level);
+    const auto starPercent = static_cast<float>(_troopDataMng->GetItemStarUpBonus(star, item->_rarity));
+    main._value *= 1 + starPercent / 100;
+    return main;
+}
+
 AttributeLayer UpgradeDataMng::GetRuneAttributeAtLevel(const std::string& id, int level) const {
     const auto rune = _troopDataMng->GetRuneItem(id);
     if (!rune)

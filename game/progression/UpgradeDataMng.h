@@ -44,6 +44,8 @@ public:
     std::vector<AttributeLayer> GetOwnedBonusAtLevel(const std::string& id, GameItemType type, int level) const;
     static void ApplyOwnedBonus(const AttributeLayer& growth, AttributeLayer& target, int steps);
     AttributeLayer GetItemAttributeAtLevel(const std::string& id, int level) const;
+    /// A hero item's main stat: its value at the level, raised by the percentage that its stars give.
+    AttributeLayer GetItemMainAttribute(const std::string& id, int level, int star) const;
     AttributeLayer GetRuneAttributeAtLevel(const std::string& id, int level) const;
 
 private:

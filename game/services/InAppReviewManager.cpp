@@ -38,7 +38,7 @@ Task<> InAppReviewManager::RequestReview() {
     const ReviewError error = co_await _reviewFlow->Launch(_playReviewInfo);
     if (error != ReviewError::NoError)
         co_return Log::Warning("----------------In-app review failed to launch: {}", NameOf(error));
-    Log::Info("-------------------In-app review launched successfully.");
+    Log::Debug("-------------------In-app review launched successfully.");
     _preferences->SetInt(kHasRatedKey, 1);
 }
 

@@ -28,7 +28,7 @@ void ZORTrackingMng::OnDependenciesReady() {
 }
 
 void ZORTrackingMng::SendEvent(const std::string& name, const EventParameters& paramaters) {
-    Log::Info("Send Tracing: {}", name);
+    Log::Debug("Send Tracing: {}", name);
     for (const auto& plugin : _trackingPlugins)
         plugin->SendEvent(name, paramaters);
 }

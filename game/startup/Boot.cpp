@@ -22,8 +22,12 @@ bool IsFirstStart() {
 } // namespace
 
 void Start() {
-    // Until the boot has settled the language, the device's is the best guess.
-    if (const auto code = GameCtrl::FromLanguageToCountry(Platform::Get<Device>().Language()))
+    // Until the boot has settled the language, the one chosen before, or else the device's, is the best guess. What
+    // stops the start, such as a save that cannot be read, is said in it.
+    const std::string chosen = Platform::Get<Preferences>().GetString(GameCtrl::LanguageKey);
+    if (!chosen.empty())
+        Localization::SetLanguage(chosen);
+    else if (const auto code = GameCtrl::FromLanguageToCountry(Platform::Get<Device>().Language()))
         Localization::SetLanguage(*code);
 
     Scenes::LoadNow(std::string(IsFirstStart() ? kIntroScene : kScene));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/BootScene.h"
+
 #include <string_view>
 
 namespace fh {
@@ -7,8 +9,6 @@ namespace fh {
 /// How the game begins.
 namespace Boot {
 
-/// The scene that sets up the profile and the cloud, and then loads the main scene.
-inline constexpr std::string_view kScene = "Loading";
 inline constexpr std::string_view kIntroScene = "Intro";
 /// The preference that is 1 once the intro has played or was skipped.
 inline constexpr std::string_view kHasIntroKey = "HasIntro";

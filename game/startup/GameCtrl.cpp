@@ -31,7 +31,7 @@ std::optional<std::string> CountryCodeIn(std::string_view answer) {
     } catch (const DataError&) {
         return std::nullopt;
     }
-    Log::Info("------------Country code: {}", response.country_code.value_or(""));
+    Log::Debug("------------Country code: {}", response.country_code.value_or(""));
     return response.country_code;
 }
 
@@ -77,7 +77,7 @@ void GameCtrl::OnDependenciesReady() {
     _loginPopup->SetActive(false);
     _selectlang->SetActive(false);
     Log::SetEnabled(_enableLog);
-    Log::Info("----------------OnDependenciesReady");
+    Log::Debug("----------------OnDependenciesReady");
 
     if (const std::string stored = _preferences->GetString(LanguageKey); !stored.empty()) {
         Localization::SetLanguage(stored);
@@ -97,7 +97,7 @@ void GameCtrl::Validate(ContentCheck& check) const {
 }
 
 void GameCtrl::OnCountryDetechted(const std::string& code) {
-    Log::Info("----------------OnCountryDetechted {}", code);
+    Log::Debug("----------------OnCountryDetechted {}", code);
     countryDetechted = true;
     const std::string lang = Text::ToLower(code);
     const bool supported = std::ranges::count(_supportLanguages, lang) > 0;
@@ -115,18 +115,18 @@ void GameCtrl::OnLangSelected(const std::string& lang) {
     _selectedLang = lang;
     _preferences->SetString(LanguageKey, lang);
     Localization::SetLanguage(lang);
-    Log::Info("----------------OnLangSelected {}", lang);
+    Log::Debug("----------------OnLangSelected {}", lang);
 }
 
 void GameCtrl::OnEnterGame() {
-    Log::Info("----------------OnEnterGame ");
+    Log::Debug("----------------OnEnterGame ");
     _selectlang->SetActive(false);
     _preferences->SetString(LanguageKey, _selectedLang);
     DoInitGame();
 }
 
 void GameCtrl::DoInitGame() {
-    Log::Info("----------------DoInitGame ");
+    Log::Debug("----------------DoInitGame ");
     mLoadingSlider->SetActive(true);
     mLoadingSlider->SetValue(0);
     mNextSenceName = _mainSenceName;
@@ -136,7 +136,7 @@ void GameCtrl::DoInitGame() {
 
 Task<> GameCtrl::DetechLang() {
     co_await Delay(kDetectionDelayMs);
-    Log::Info("----------------DetechLang");
+    Log::Debug("----------------DetechLang");
     co_await GetCountryFromIP();
 }
 
@@ -146,22 +146,22 @@ Task<> GameCtrl::FakeCountry() {
 }
 
 Task<> GameCtrl::GetCountryFromIP() {
-    Log::Info("----------------GetCountryFromIP");
+    Log::Debug("----------------GetCountryFromIP");
     // The build settings are a plain record read once for the whole process, not a service that can be injected.
     const Reply reply = co_await _httpClient->Get(Platform::Get<BuildSettings>().geolocationAddress);
     if (reply.IsOk())
         co_return Detect(CountryCodeIn(reply.body));
     Detect(FromLanguageToCountry(_device->Language()));
-    Log::Info("------------Error get country: {}",
-              reply.status == Status::kNoAnswer ? reply.body : fmt::format("HTTP {}", reply.status));
+    Log::Debug("------------Error get country: {}",
+               reply.status == Status::kNoAnswer ? reply.body : fmt::format("HTTP {}", reply.status));
 }
 
 Task<> GameCtrl::LoadScene() {
-    Log::Info("----------------LoadScene ");
+    Log::Debug("----------------LoadScene ");
     co_await NextFrame();
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(mNextSenceName);
     load->allowActivation = false;
-    Log::Info("-----------Pro :{}", load->progress);
+    Log::Debug("-----------Pro :{}", load->progress);
     // The bar and its label go with the boot scene.
     while (!load->done.IsDone() && mLoadingSlider) {
         mLoadingText->SetText("Loading... ");

@@ -34,7 +34,7 @@ Task<> IntroPlayer::LoadScene() {
     co_await NextFrame();
     const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(MainGameSence);
     load->allowActivation = false;
-    Log::Info("Pro :{}", load->progress);
+    Log::Debug("Pro :{}", load->progress);
     for (float elapsed = 0; !load->done.IsDone(); elapsed += Time::Delta()) {
         mLoadingSlider->SetValue(load->progress);
         load->allowActivation = elapsed >= _leastLoadingSeconds;

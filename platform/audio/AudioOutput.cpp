@@ -28,10 +28,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void Play(const AudioClip& clip, float volume, float semitones) override {
-        _mixer.Start({.samples = _bank.Get(clip),
-                      .volume = Clamp01(volume),
-                      .semitones = semitones,
+    void Play(const AudioClip& clip, const Playing& playing) override {
+        _mixer.Start({.samples = _bank.Get(clip, playing.variant),
+                      .volume = Clamp01(playing.volume),
+                      .semitones = playing.semitones,
                       .priority = clip.recipe.priority});
     }
 

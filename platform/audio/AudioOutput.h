@@ -12,9 +12,17 @@ public:
     static std::shared_ptr<AudioOutput> CreateDefault();
     virtual ~AudioOutput() = default;
 
-    /// Plays over what is sounding, `semitones` higher or lower; when every voice is taken, the least important sound
-    /// gives way. `volume` is from 0 to 1.
-    virtual void Play(const AudioClip& /*clip*/, float /*volume*/, float /*semitones*/) {}
+    /// How one playing of a clip goes.
+    struct Playing {
+        /// From 0 to 1.
+        float volume = 1;
+        float semitones = 0;
+        /// Which way of making the clip's sound, from 0.
+        int variant = 0;
+    };
+
+    /// Plays over what is sounding; when every voice is taken, the least important sound gives way.
+    virtual void Play(const AudioClip& /*clip*/, const Playing& /*playing*/) {}
     virtual void StopAll() {}
 };
 

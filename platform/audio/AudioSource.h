@@ -19,8 +19,10 @@ class AudioSource : public Component {
 public:
     static void Describe(Type<AudioSource>& type);
 
-    /// Passes over a clip that started, on any source, less than its recipe's gap ago. Each playing is detuned by a
-    /// random amount within the recipe's `vary`.
+    /// Passes over a clip that started, on any source, less than its recipe's gap ago. Each playing is detuned and
+    /// made louder or softer by random amounts within the recipe's `vary` and `varyLevel`, takes another of its ways
+    /// of making the sound than the last, and is softer the more often the clip played in the last moments, or not
+    /// played at all.
     void PlayOneShot(Ref<AudioClip> clip);
 
     /// Starts the detuning afresh from a seed of the game's, so that a run plays its sounds the same way each time.

@@ -82,15 +82,16 @@ void Mixer::Mix(std::span<float> out) {
     std::erase_if(_voices, ended);
     std::erase_if(_leaving, ended);
     for (float& sample : out)
-        sample = Limit(sample);
+        sample = Limit(sample * kMasterGain);
 }
 
-// Each sample is played `kLookahead - 1` samples late, at a gain no higher than any sample of the lookahead needs,
-// averaged over the lookahead so that it glides. Every gain in that average was chosen while the sample was in view,
-// so none exceeds what it needs, and the output never passes the ceiling.
-float Mixer::Limit(float sample) {
+// Each sample is played `kLookahead - 1` samples after its true peak is known, at a gain no higher than any sample of
+// the lookahead needs, averaged over the lookahead so that it glides. Every gain in that average was chosen while the
+// sample was in view, so none exceeds what it needs, and the output keeps below the ceiling between its samples too.
+float Mixer::Limit(float incoming) {
     const long now = _sampleCount++;
-    const float level = std::abs(sample);
+    const float level = _peaks.Next(incoming);
+    const float sample = _peaks.Centre();
     const float needed = level > kCeiling ? kCeiling / level : 1;
     while (!_neededGains.empty() && _neededGains.back().second >= needed)
         _neededGains.pop_back();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/Loudness.h"
+
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -17,8 +19,14 @@ public:
     static constexpr int kVoices = 10;
     /// The loudest the mix may reach: -1 dBFS.
     static constexpr float kCeiling = 0.891f;
+    /// What the sum of the sounds is lifted by before the limiter, so that a battle is heard at a level one leaves
+    /// alone (about -18 LUFS): +10 dB.
+    static constexpr float kMasterGain = 3.162f;
     /// How far ahead the limiter looks, so it turns down smoothly before a peak rather than on it.
     static constexpr int kLookahead = 64;
+    /// How many samples late the mix comes out: the limiter reads each sample's true peak, which takes a few samples
+    /// beyond it, then looks ahead.
+    static constexpr int kDelay = static_cast<int>(Loudness::PeakReader::kDelay) + kLookahead - 1;
 
     using Samples = std::shared_ptr<const std::vector<float>>;
 
@@ -33,7 +41,7 @@ public:
     bool Start(Sound sound);
     /// Fades out everything that sounds.
     void StopAll();
-    /// Fills `out` with what plays next, delayed by the limiter's lookahead.
+    /// Fills `out` with what plays next, at the master level and `kDelay` samples late.
     void Mix(std::span<float> out);
     int Playing();
 
@@ -59,7 +67,9 @@ private:
     std::vector<Voice> _leaving;
     long _starts = 0;
 
-    /// The limiter: the delayed samples, the gains they need, and a running sum that smooths the gain.
+    /// The limiter: the true peak of what comes in, the delayed samples, the gains they need, and a running sum that
+    /// smooths the gain.
+    Loudness::PeakReader _peaks;
     std::deque<float> _delayed = std::deque<float>(kLookahead - 1, 0.f);
     std::deque<std::pair<long, float>> _neededGains;
     std::deque<float> _heldGains = std::deque<float>(kLookahead, 1.f);

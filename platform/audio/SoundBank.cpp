@@ -26,17 +26,20 @@ SoundBank::SoundBank() {
     });
 }
 
-Mixer::Samples SoundBank::Get(const AudioClip& clip) {
+Mixer::Samples SoundBank::Get(const AudioClip& clip, int variant) {
     const auto found = _sounds.find(clip.address);
     if (found == _sounds.end())
         return nullptr;
     Render(found->second);
-    return found->second.samples;
+    const std::vector<Mixer::Samples>& samples = found->second.samples;
+    return samples[variant > 0 && variant < static_cast<int>(samples.size()) ? static_cast<std::size_t>(variant) : 0];
 }
 
 void SoundBank::Render(Sound& sound) {
-    std::call_once(sound.rendered,
-                   [&sound] { sound.samples = std::make_shared<const std::vector<float>>(sound.recipe.Render()); });
+    std::call_once(sound.rendered, [&sound] {
+        for (int variant = 0; variant < sound.recipe.Variants(); ++variant)
+            sound.samples.push_back(std::make_shared<const std::vector<float>>(sound.recipe.Render(variant)));
+    });
 }
 
 } // namespace fh

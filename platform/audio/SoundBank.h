@@ -19,14 +19,15 @@ public:
     /// Lists the sounds; call it where assets may be loaded.
     SoundBank();
 
-    /// None for a clip that is not one of the content's sounds.
-    Mixer::Samples Get(const AudioClip& clip);
+    /// None for a clip that is not one of the content's sounds; its first way of making it for a variant it lacks.
+    Mixer::Samples Get(const AudioClip& clip, int variant = 0);
 
 private:
     struct Sound {
         SoundRecipe recipe;
         std::once_flag rendered;
-        Mixer::Samples samples;
+        /// One for each way of making it.
+        std::vector<Mixer::Samples> samples;
     };
 
     static void Render(Sound& sound);

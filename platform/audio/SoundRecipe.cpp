@@ -1,6 +1,8 @@
 #include "platform/audio/SoundRecipe.h"
 
 #include "engine/core/Random.h"
+#include "platform/audio/Loudness.h"
+#include "platform/audio/Mixer.h"
 
 #include <numbers>
 
@@ -11,15 +13,11 @@ namespace {
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kRate = SoundRecipe::kSampleRate;
 constexpr float kLongestSeconds = 4;
-/// The ear takes in loudness over about this long, so a short tick sounds softer than a held note of the same peak.
-constexpr float kLoudnessWindowSeconds = 0.1f;
-constexpr float kLoudnessHopSeconds = 0.01f;
-/// Below this the ear hears little of a sound's energy.
-constexpr float kBassHertz = 120;
-/// A volume of 1 is as loud as a steady full-scale sine, whose RMS is 1/√2.
-constexpr float kLoudnessOfFullVolume = std::numbers::sqrt2_v<float> / 2;
-/// However quiet it measures, a single sound keeps this much headroom for the mix.
-constexpr float kPeakCeiling = 0.5f;
+/// A volume of 1 is as loud as a steady full-scale 1 kHz sine, which reads this.
+constexpr double kLoudnessOfFullVolume = -3.01;
+/// However quiet it measures, a single sound keeps this much headroom below the mixer's ceiling once the master level
+/// has lifted it (-3 dBFS), so that only sounds piling up ever reach the limiter.
+const float kPeakCeiling = 0.708f / Mixer::kMasterGain;
 /// A tail this far below the peak (-60 dB) is inaudible and would only hold a voice.
 constexpr float kAudibleFraction = 0.001f;
 constexpr float kEndFadeSeconds = 0.005f;
@@ -136,27 +134,6 @@ void AddEcho(std::vector<float>& mix, float delay, float strength) {
     }
 }
 
-/// The samples with the bass the ear barely hears taken out: a second-order high-pass filter.
-std::vector<float> AsHeard(std::span<const float> samples) {
-    const double angle = kTurn * kBassHertz / kRate;
-    const double alpha = std::sin(angle) / std::numbers::sqrt2;
-    const double cosine = std::cos(angle);
-    const double norm = 1 + alpha;
-    const double b0 = (1 + cosine) / 2 / norm;
-    const double b1 = -(1 + cosine) / norm;
-    const double a1 = -2 * cosine / norm;
-    const double a2 = (1 - alpha) / norm;
-    std::vector<float> heard(samples.size());
-    double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
-    for (std::size_t index = 0; index < samples.size(); ++index) {
-        const double out = b0 * samples[index] + b1 * in1 + b0 * in2 - a1 * out1 - a2 * out2;
-        in2 = std::exchange(in1, samples[index]);
-        out2 = std::exchange(out1, out);
-        heard[index] = static_cast<float>(out);
-    }
-    return heard;
-}
-
 float Peak(std::span<const float> samples) {
     float peak = 0;
     for (const float sample : samples)
@@ -178,20 +155,6 @@ void TrimTail(std::vector<float>& mix) {
 
 } // namespace
 
-float SoundRecipe::Loudness(std::span<const float> samples) {
-    const std::vector<float> heard = AsHeard(samples);
-    const std::size_t window = Samples(kLoudnessWindowSeconds);
-    const std::size_t hop = Samples(kLoudnessHopSeconds);
-    double loudest = 0;
-    for (std::size_t start = 0; start < heard.size(); start += hop) {
-        double energy = 0;
-        for (std::size_t index = start; index < std::min(heard.size(), start + window); ++index)
-            energy += static_cast<double>(heard[index]) * heard[index];
-        loudest = std::max(loudest, energy);
-    }
-    return static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
-}
-
 void SoundLayer::Describe(Type<SoundLayer>& type) {
     type.Field("wave", &SoundLayer::wave);
     type.Field("at", &SoundLayer::at);
@@ -210,26 +173,38 @@ void SoundLayer::Describe(Type<SoundLayer>& type) {
 void SoundRecipe::Describe(Type<SoundRecipe>& type) {
     type.Field("volume", &SoundRecipe::volume);
     type.Field("vary", &SoundRecipe::vary);
+    type.Field("varyLevel", &SoundRecipe::varyLevel);
     type.Field("gap", &SoundRecipe::gap);
     type.Field("echo", &SoundRecipe::echo);
     type.Field("priority", &SoundRecipe::priority);
     type.Field("layers", &SoundRecipe::layers);
+    type.Field("variants", &SoundRecipe::variants);
 }
 
-std::vector<float> SoundRecipe::Render() const {
+void SoundVariant::Describe(Type<SoundVariant>& type) {
+    type.Field("layers", &SoundVariant::layers);
+}
+
+int SoundRecipe::Variants() const {
+    return 1 + static_cast<int>(variants.size());
+}
+
+std::vector<float> SoundRecipe::Render(int variant) const {
+    const std::vector<SoundLayer>& made =
+        variant > 0 && variant < Variants() ? variants[static_cast<std::size_t>(variant - 1)].layers : layers;
     std::vector<float> mix;
-    for (const SoundLayer& layer : layers) {
+    for (const SoundLayer& layer : made) {
         for (std::size_t note = 0; note < layer.notes.size(); ++note)
             AddNote(mix, layer, layer.at + layer.step * static_cast<float>(note), layer.notes[note]);
     }
     if (echo.y > 0)
         AddEcho(mix, echo.x, echo.y);
 
-    const float loudness = Loudness(mix);
-    if (loudness <= 0)
+    const double loudness = Loudness::Momentary(mix, kRate);
+    if (loudness <= Loudness::kSilence || volume <= 0)
         return std::vector<float>(mix.size());
-    const float gain =
-        std::min(std::clamp(volume, 0.f, 1.f) * kLoudnessOfFullVolume / loudness, kPeakCeiling / Peak(mix));
+    const double wanted = 20 * std::log10(std::min(volume, 1.f)) + kLoudnessOfFullVolume;
+    const float gain = std::min(static_cast<float>(std::pow(10, (wanted - loudness) / 20)), kPeakCeiling / Peak(mix));
     for (float& sample : mix)
         sample *= gain;
     TrimTail(mix);

@@ -1,8 +1,8 @@
 #include "platform/cloud/CloudConnection.h"
 
+#include "cloud/CloudApi.h"
+#include "cloud/CloudStore.h"
 #include "engine/core/Wait.h"
-#include "platform/cloud/server/CloudApi.h"
-#include "platform/cloud/server/CloudStore.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/BuildSettings.h"
 #include "platform/storage/Files.h"
@@ -74,7 +74,8 @@ std::shared_ptr<CloudConnection> CloudConnection::CreateDefault() {
     if (HttpRequest::IsWebAddress(location))
         return std::make_shared<HttpConnection>(location);
     if (location.empty())
-        return std::make_shared<InProcessConnection>(Platform::Get<Files>().PathOf("cloud.db"));
+        // Through the locked folder, like every file of the data folder.
+        return std::make_shared<InProcessConnection>(Platform::Get<Files>().PathThroughHandle("cloud.db"));
     return std::make_shared<InProcessConnection>(std::filesystem::absolute(location));
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kFileName = "notifications.json";
 constexpr double kSecondsBetweenLooks = 1;
+/// The schedule holds a few reminders, a few kilobytes: a larger file is none of the game's.
+constexpr std::uintmax_t kLargestSchedule = std::uintmax_t{64} << 10;
 
 const RegisterSystem kNotifications(FramePhase::Effects, [] {
     if (Platform::Find(typeid(NotificationCenter)))
@@ -56,7 +58,7 @@ std::shared_ptr<NotificationCenter> NotificationCenter::CreateDefault() {
 
 NotificationCenter::NotificationCenter(Files& files) : _files(files) {
     try {
-        FromJson(_files.Read(kFileName).value_or("{}"), _schedule);
+        FromJson(_files.Read(kFileName, kLargestSchedule).value_or("{}"), _schedule);
     } catch (const std::runtime_error& error) {
         Log::Warning("The schedule of notifications starts anew: {}", error.what());
         _schedule = {};

@@ -17,7 +17,7 @@ constexpr int kDeepestNesting = 16;
 
 /// Parses the file as the defaults are written, comments allowed.
 Json ParseSettings(std::string_view text) {
-    Serializer::CheckNesting(text, kDeepestNesting);
+    Serializer::CheckNesting(text, kDeepestNesting, Serializer::kMostValues);
     constexpr bool kThrow = false;
     constexpr bool kAllowComments = true;
     Json json = Json::parse(text, nullptr, kThrow, kAllowComments);

@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fh {
@@ -18,31 +20,32 @@ namespace fs = std::filesystem;
 
 /// Drafts tried before a write gives up: a few things in the way are cleared or stepped round, not a flood of them.
 constexpr int kMostDrafts = 16;
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 /// A file that is open for as long as this lives.
 class OpenFile {
 public:
-    /// A FIFO or a device opens at once and is then refused by `ReadAll`, rather than waited on.
-    OpenFile(fs::path path, int flags)
-        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR)) {
-        if (_descriptor < 0)
-            Fail("open", _path);
-    }
-    OpenFile(fs::path path, int descriptor, std::nullptr_t) : _path(std::move(path)), _descriptor(descriptor) {}
+    OpenFile(fs::path path, int descriptor) : _path(std::move(path)), _descriptor(descriptor) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
-    /// Reads a regular file of at most `largest` bytes, which may grow meanwhile no further than that.
-    std::string ReadAll(std::uintmax_t largest) const {
+    /// Refuses a FIFO or a device, which opened at once rather than waited, and gives the size.
+    std::uintmax_t RequireRegular() const {
         struct stat status;
         if (fstat(_descriptor, &status) != 0)
             Fail("look at", _path);
         if (!S_ISREG(status.st_mode))
-            throw FileError(fmt::format("{} is not a regular file", _path.string()));
+            throw NotAFileError(fmt::format("{} is not a regular file", _path.string()));
+        return static_cast<std::uintmax_t>(status.st_size);
+    }
+
+    /// Reads a regular file of at most `largest` bytes, which may grow meanwhile no further than that.
+    std::string ReadAll(std::uintmax_t largest) const {
+        const std::uintmax_t size = RequireRegular();
         const auto TooLarge = [&] {
-            return FileError(fmt::format("{} is larger than {} bytes", _path.string(), largest), EFBIG);
+            return NotAFileError(fmt::format("{} is larger than {} bytes", _path.string(), largest), EFBIG);
         };
-        if (static_cast<std::uintmax_t>(status.st_size) > largest)
+        if (size > largest)
             throw TooLarge();
         std::string content;
         std::array<char, 1 << 14> buffer;
@@ -77,19 +80,39 @@ private:
     int _descriptor;
 };
 
-/// Makes a rename survive a power cut. Not every file system can, and the files are whole either way.
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    fsync(descriptor);
-    close(descriptor);
+/// Opens `name` in `folder`, following a link only as long as it stays inside. A FIFO or a device opens at once.
+int OpenBeneath(int folder, const char* name, int flags) {
+    open_how how{};
+    how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC | O_NONBLOCK);
+    how.mode = (flags & O_CREAT) ? kOwnerOnly : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    const auto descriptor = static_cast<int>(syscall(SYS_openat2, folder, name, &how, sizeof how));
+    // A system too old for that follows no link at all.
+    if (descriptor < 0 && errno == ENOSYS)
+        return openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, kOwnerOnly);
+    return descriptor;
 }
 
 } // namespace
 
 std::shared_ptr<Files> Files::CreateDefault() {
-    return std::make_shared<Files>(Platform::Options().dataFolder);
+    const fs::path& folder = Platform::Options().dataFolder;
+    const int locked = Platform::FolderHandle();
+    const int handle = locked >= 0 ? fcntl(locked, F_DUPFD_CLOEXEC, 0) : -1;
+    if (locked >= 0 && handle < 0)
+        Fail("open", folder);
+    return std::make_shared<Files>(folder, handle);
+}
+
+Files::Files(fs::path folder, int handle) : _folder(std::move(folder)), _handle(handle) {
+    if (_handle < 0)
+        _handle = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_handle < 0)
+        Fail("open", _folder);
+}
+
+Files::~Files() {
+    close(_handle);
 }
 
 fs::path Files::PathOf(std::string_view name) const {
@@ -98,21 +121,38 @@ fs::path Files::PathOf(std::string_view name) const {
     return _folder / name;
 }
 
+fs::path Files::PathThroughHandle(std::string_view name) const {
+    return fs::path(fmt::format("/proc/self/fd/{}", _handle)) / PathOf(name).filename();
+}
+
+int Files::Open(std::string_view name, int flags) const {
+    return OpenBeneath(_handle, PathOf(name).filename().c_str(), flags);
+}
+
 bool Files::Exists(std::string_view name) const {
     // A file that cannot be looked at is not a missing one: nobody may take that for a first start.
     struct stat status;
-    return lstat(PathOf(name).c_str(), &status) == 0 || errno != ENOENT;
+    return fstatat(_handle, PathOf(name).filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
 std::uintmax_t Files::Size(std::string_view name) const {
     struct stat status;
-    return stat(PathOf(name).c_str(), &status) == 0 ? static_cast<std::uintmax_t>(status.st_size) : 0;
+    const bool found = fstatat(_handle, PathOf(name).filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    return found ? static_cast<std::uintmax_t>(status.st_size) : 0;
 }
 
 std::optional<std::string> Files::Read(std::string_view name, std::uintmax_t largest) const {
-    if (!Exists(name))
+    const int descriptor = Open(name, O_RDONLY);
+    if (descriptor < 0 && (errno == EXDEV || errno == ELOOP))
+        throw NotAFileError(fmt::format("{} is a link that leads out of the data folder", PathOf(name).string()));
+    // A link to nothing is no missing file: nobody may take that for a first start.
+    if (descriptor < 0 && errno == ENOENT && Exists(name))
+        throw NotAFileError(fmt::format("{} is a link to nothing", PathOf(name).string()));
+    if (descriptor < 0 && errno == ENOENT)
         return std::nullopt;
-    return OpenFile(PathOf(name), O_RDONLY).ReadAll(largest);
+    if (descriptor < 0)
+        Fail("open", PathOf(name));
+    return OpenFile(PathOf(name), descriptor).ReadAll(largest);
 }
 
 std::pair<std::string, int> Files::CreateDraft(std::string_view name) const {
@@ -121,13 +161,17 @@ std::pair<std::string, int> Files::CreateDraft(std::string_view name) const {
         const fs::path path = PathOf(draft);
         // A new file only: never one that a link leads to, nor a FIFO that would wait for a reader.
         constexpr int kNewFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        int descriptor = open(path.c_str(), kNewFile, S_IRUSR | S_IWUSR);
-        // What an interrupted write left is cleared; what cannot be (a folder) is stepped round.
-        if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0)
-            descriptor = open(path.c_str(), kNewFile, S_IRUSR | S_IWUSR);
+        int descriptor = openat(_handle, draft.c_str(), kNewFile, kOwnerOnly);
+        // What an interrupted write left is cleared; what cannot be (a folder, a file that may not be removed) is
+        // stepped round.
+        if (descriptor < 0 && errno == EEXIST) {
+            if (unlinkat(_handle, draft.c_str(), 0) != 0)
+                continue;
+            descriptor = openat(_handle, draft.c_str(), kNewFile, kOwnerOnly);
+        }
         if (descriptor >= 0)
             return {std::move(draft), descriptor};
-        if (errno != EEXIST && errno != EISDIR && errno != EPERM)
+        if (errno != EEXIST)
             Fail("create", path);
     }
     throw FileError(fmt::format("Cannot find a free name for a draft of {}", PathOf(name).string()), EEXIST);
@@ -139,7 +183,7 @@ void Files::Write(std::string_view name, std::string_view content) {
         Begin(WriteStep::Create);
         auto [draftName, descriptor] = CreateDraft(name);
         draft = std::move(draftName);
-        const OpenFile file(PathOf(draft), descriptor, nullptr);
+        const OpenFile file(PathOf(draft), descriptor);
         Begin(WriteStep::Write);
         file.WriteAll(content);
         Begin(WriteStep::Sync);
@@ -148,23 +192,32 @@ void Files::Write(std::string_view name, std::string_view content) {
         Rename(draft, name);
     } catch (...) {
         if (!draft.empty())
-            unlink(PathOf(draft).c_str());
+            unlinkat(_handle, draft.c_str(), 0);
         throw;
     }
 }
 
 void Files::Append(std::string_view name, std::string_view content) {
-    OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+    const int descriptor = Open(name, O_WRONLY | O_CREAT | O_APPEND);
+    if (descriptor < 0 && (errno == EXDEV || errno == ELOOP))
+        throw NotAFileError(fmt::format("{} is a link that leads out of the data folder", PathOf(name).string()));
+    if (descriptor < 0)
+        Fail("open", PathOf(name));
+    const OpenFile file(PathOf(name), descriptor);
+    file.RequireRegular();
+    file.WriteAll(content);
 }
 
 void Files::Rename(std::string_view name, std::string_view newName) {
-    if (rename(PathOf(name).c_str(), PathOf(newName).c_str()) != 0)
-        Fail("rename", PathOf(name));
-    SyncFolder(_folder);
+    const fs::path from = PathOf(name);
+    if (renameat(_handle, from.filename().c_str(), _handle, PathOf(newName).filename().c_str()) != 0)
+        Fail("rename", from);
+    // Makes the rename survive a power cut. Not every file system can, and the files are whole either way.
+    fsync(_handle);
 }
 
 void Files::Remove(std::string_view name) {
-    if (unlink(PathOf(name).c_str()) != 0 && errno != ENOENT)
+    if (unlinkat(_handle, PathOf(name).filename().c_str(), 0) != 0 && errno != ENOENT)
         Fail("remove", PathOf(name));
 }
 

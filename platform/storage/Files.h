@@ -17,8 +17,16 @@ public:
     int code;
 };
 
+/// In a file's place is something that no game wrote there: a folder, a FIFO, a device, a link that leads out of the
+/// data folder, or far more than a file of the game ever holds. Unlike other failures, trying again will not help.
+class NotAFileError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The files of the private data folder, by plain name. Only their owner may read them. Failures throw `FileError`.
-/// Only a regular file is read, whatever a link leads to, and no open waits for another program.
+/// Every file is reached through the folder's handle, so that a folder moved away with the game running is still the
+/// one it uses, and no link is followed out of the folder. No open waits for another program.
 class Files : public Object {
 public:
     /// Far above any save, so that only something that is no save reaches it.
@@ -29,15 +37,24 @@ public:
     /// The stages of a `Write`. The file keeps its old content until `Rename` is through.
     enum class WriteStep { Create, Write, Sync, Rename };
 
+    /// On the folder that the platform has locked.
     static std::shared_ptr<Files> CreateDefault();
-    explicit Files(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    /// Opens the folder, which must exist. `handle`, when given, is an open handle of it that the files take over.
+    explicit Files(std::filesystem::path folder, int handle = -1);
+    Files(const Files&) = delete;
+    ~Files() override;
 
-    /// Throws for a name that would lead out of the folder.
+    /// Where the file is, for messages and for tests. Throws for a name that would lead out of the folder.
     std::filesystem::path PathOf(std::string_view name) const;
+    /// A path for a library that opens files by name. It leads through the folder's handle, and so to this folder
+    /// whatever is put in its place.
+    std::filesystem::path PathThroughHandle(std::string_view name) const;
+    /// Anything of that name, a link or a folder too.
     bool Exists(std::string_view name) const;
     /// 0 for a file that does not exist.
     std::uintmax_t Size(std::string_view name) const;
-    /// Nothing when the file does not exist. Throws for anything that is not a regular file of at most `largest` bytes.
+    /// Nothing when the file does not exist. Throws `NotAFileError` for anything that is not a regular file of at most
+    /// `largest` bytes in the folder.
     std::optional<std::string> Read(std::string_view name, std::uintmax_t largest = kLargestFile) const;
 
     /// Replaces the file in one step: whatever happens meanwhile, it holds the whole old or the whole new content.
@@ -57,8 +74,11 @@ private:
     void Begin(WriteStep step) const;
     /// Creates the draft of `name`'s next content and gives its name and descriptor.
     std::pair<std::string, int> CreateDraft(std::string_view name) const;
+    /// The descriptor of the file, opened within the folder; below 0 on failure, with `errno` set.
+    int Open(std::string_view name, int flags) const;
 
     std::filesystem::path _folder;
+    int _handle;
 };
 
 } // namespace fh

@@ -15,9 +15,14 @@ std::shared_ptr<Preferences> Preferences::CreateDefault() {
 Preferences::Preferences(Files& files, std::string fileName) : _files(files), _fileName(std::move(fileName)) {
     try {
         Load();
-    } catch (const std::runtime_error& error) {
-        Log::Error("{} is unreadable and starts anew: {}", _fileName, error.what());
-        Guarded([&] { _files.SetAside(_fileName); });
+    } catch (const NotAFileError& error) {
+        SetAside(error);
+    } catch (const DataError& error) {
+        SetAside(error);
+    } catch (const FileError& error) {
+        // That says nothing of what the file holds, and writing would lose it.
+        Log::Error("{} cannot be read, and is kept as it is until the next start: {}", _fileName, error.what());
+        _unread = true;
     }
 }
 
@@ -51,8 +56,13 @@ void Preferences::DeleteAll() {
     Save();
 }
 
+void Preferences::SetAside(const std::runtime_error& error) {
+    Log::Error("{} is unreadable and starts anew: {}", _fileName, error.what());
+    Guarded([&] { _files.SetAside(_fileName); });
+}
+
 void Preferences::Save() {
-    if (!_changed)
+    if (!_changed || _unread)
         return;
     Json document = Json::object();
     for (const auto& entry : _values)

@@ -12,7 +12,8 @@ namespace fh {
 class Files;
 
 /// Small values that belong to the device and not to the save. Any key will do, the empty one too. Every change is
-/// written at once; a failed write is logged. A value of another type than the one asked for reads as absent.
+/// written at once; a failed write is logged. A value of another type than the one asked for reads as absent. A file
+/// that is there but cannot be read is neither set aside nor written over: changes then last only until the game ends.
 class Preferences : public Object {
 public:
     static std::shared_ptr<Preferences> CreateDefault();
@@ -39,11 +40,14 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void Load();
+    void SetAside(const std::runtime_error& error);
 
     Files& _files;
     std::string _fileName;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    /// The file is there but could not be read: it is not written over.
+    bool _unread = false;
 };
 
 } // namespace fh

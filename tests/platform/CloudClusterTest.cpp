@@ -1,6 +1,6 @@
+#include "cloud/CloudApi.h"
 #include "engine/core/Json.h"
 #include "platform/cloud/CloudProtocol.h"
-#include "platform/cloud/server/CloudApi.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/Files.h"
 #include "tests/support/TestCloud.h"
@@ -10,10 +10,16 @@
 #include <pqxx/pqxx>
 #include <sqlite3.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 extern char** environ;
@@ -23,11 +29,15 @@ namespace {
 
 using namespace CloudProtocol;
 
-/// A `farvanhold-cloud` of its own, beside this test's program.
+std::string ProgramBesideThis(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+/// A `farvanhold-cloud` of its own, beside this test's program unless another is named.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& database) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "farvanhold-cloud";
+    explicit ServerProcess(const std::string& database,
+                           const std::string& program = ProgramBesideThis("farvanhold-cloud")) {
         int output[2];
         EXPECT_EQ(pipe(output), 0);
         posix_spawn_file_actions_t actions;
@@ -56,6 +66,16 @@ public:
 
     /// As a crash would.
     void Kill() { Stop(SIGKILL); }
+
+    /// The most memory it has held, in MiB.
+    int PeakMemory() const {
+        std::ifstream status(fmt::format("/proc/{}/status", _process));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:"))
+                return std::stoi(line.substr(6)) / 1024;
+        }
+        return 0;
+    }
 
     std::string address;
 
@@ -248,6 +268,16 @@ double RequestsPerSecond(const std::vector<std::string>& servers, const std::vec
     return answered / std::chrono::duration<double>(kMeasured).count();
 }
 
+/// The servers that `./bench --cloud` compares: the one of the commit before the server's transport was replaced, when
+/// it names one, and this build's.
+std::vector<std::pair<std::string, std::string>> ServersToCompare() {
+    std::vector<std::pair<std::string, std::string>> servers;
+    if (const char* old = std::getenv("FARVANHOLD_OLD_CLOUD"))
+        servers.emplace_back("old", old);
+    servers.emplace_back("new", ProgramBesideThis("farvanhold-cloud"));
+    return servers;
+}
+
 /// Run by `./bench --cloud`, on a cluster that keeps its writes as a real one would.
 TEST(CloudPostgresTest, DISABLED_SavesAndRankQueriesPerSecond) {
     constexpr int kClients = 32;
@@ -255,7 +285,8 @@ TEST(CloudPostgresTest, DISABLED_SavesAndRankQueriesPerSecond) {
     const std::string save = Files(programs / "../share/farvanhold/fixtures/saves").Read("middle.json").value();
     const std::string folder = testing::TempDir() + fmt::format("cloud-bench-{}", getpid());
     std::filesystem::create_directories(folder);
-    const auto measure = [&](std::string_view name, const std::string& location, int servers, int entries) {
+    const auto measure = [&](std::string_view name, const std::string& program, const std::string& location,
+                             int servers, int entries) {
         std::optional<CloudStore> store(std::in_place, location);
         std::vector<Session> users;
         for (int index = 0; index < kClients; ++index)
@@ -265,22 +296,156 @@ TEST(CloudPostgresTest, DISABLED_SavesAndRankQueriesPerSecond) {
         std::vector<std::unique_ptr<ServerProcess>> processes;
         std::vector<std::string> addresses;
         for (int index = 0; index < servers; ++index)
-            addresses.push_back(processes.emplace_back(std::make_unique<ServerProcess>(location))->address);
+            addresses.push_back(processes.emplace_back(std::make_unique<ServerProcess>(location, program))->address);
         const double saves = RequestsPerSecond(addresses, users, kSetSave, [&](int count) {
             return ToJson(CloudUserData{.Data = save + std::string(static_cast<std::size_t>(count % 7), ' ')});
         });
         const double ranks = RequestsPerSecond(addresses, users, kCountAbove,
                                                [&](int count) { return std::to_string((count * 7919) % 100000); });
-        fmt::print("{:<12} {} server{}  {:>9} entries  {:>7.0f} saves/s  {:>7.0f} rank queries/s\n", name, servers,
+        fmt::print("{:<16} {} server{}  {:>9} entries  {:>7.0f} saves/s  {:>7.0f} rank queries/s\n", name, servers,
                    servers > 1 ? "s" : " ", entries, saves, ranks);
         std::fflush(stdout);
+        return std::pair(saves, ranks);
     };
-    for (const int entries : {100'000, 1'000'000}) {
-        const TestPostgres one;
-        const TestPostgres two;
-        measure("SQLite", fmt::format("{}/{}.db", folder, entries), 1, entries);
-        measure("PostgreSQL", one.Connection(), 1, entries);
-        measure("PostgreSQL", two.Connection(), 2, entries);
+    const std::string current = ProgramBesideThis("farvanhold-cloud");
+    // In turns, so that what else the machine does weighs on both alike; the best of each counts.
+    constexpr int kRounds = 3;
+    int run = 0;
+    std::map<std::string, std::pair<double, double>> best;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& [version, program] : ServersToCompare()) {
+            const TestPostgres database;
+            for (const bool postgres : {false, true}) {
+                const std::string name = fmt::format("{} {}", version, postgres ? "PostgreSQL" : "SQLite");
+                const auto [saves, ranks] =
+                    measure(name, program, postgres ? database.Connection() : fmt::format("{}/{}.db", folder, ++run), 1,
+                            100'000);
+                best[name] = {std::max(best[name].first, saves), std::max(best[name].second, ranks)};
+            }
+        }
+    }
+    for (const auto& [name, figures] : best)
+        fmt::print("best of {}: {:<16} {:>7.0f} saves/s  {:>7.0f} rank queries/s\n", kRounds, name, figures.first,
+                   figures.second);
+    const TestPostgres one;
+    const TestPostgres two;
+    const TestPostgres three;
+    measure("new PostgreSQL", current, one.Connection(), 2, 100'000);
+    measure("new SQLite", current, fmt::format("{}/{}.db", folder, ++run), 1, 1'000'000);
+    measure("new PostgreSQL", current, two.Connection(), 1, 1'000'000);
+    measure("new PostgreSQL", current, three.Connection(), 2, 1'000'000);
+    std::filesystem::remove_all(folder);
+}
+
+/// A connection from an address of loopback, which does nothing but what it is told.
+int Open(const std::string& server, const char* from, int receiveBuffer = 0) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0)
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &local.sin_addr);
+    bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(std::stoi(server.substr(server.rfind(':') + 1)))};
+    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connect(descriptor, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+    return descriptor;
+}
+
+/// Run by `./bench --cloud`: what slow clients cost a server, and the requests of others beside them.
+TEST(CloudPostgresTest, DISABLED_MemoryAndLatencyBesideSlowClients) {
+    constexpr int kSlowloris = 1'000;
+    constexpr int kSlowReaders = 1'200;
+    constexpr auto kHeld = std::chrono::seconds(8);
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    const std::string folder = testing::TempDir() + fmt::format("cloud-slow-{}", getpid());
+    std::filesystem::create_directories(folder);
+    int run = 0;
+    for (const auto& [version, program] : ServersToCompare()) {
+        const std::string location = fmt::format("{}/{}.db", folder, ++run);
+        std::optional<CloudStore> store(std::in_place, location);
+        const Session reader = store->CreateAnonymousUser();
+        store->SetSave(store->FindUser(reader.token)->id, {.Data = std::string(2'000'000, 's')});
+        store.reset();
+        const ServerProcess server(location, program);
+
+        /// Ordinary requests from another address, one after another, while the slow clients that `arrive` has
+        /// opened hold on.
+        const auto ordinary = [&](const std::function<void()>& arrive, const std::function<void()>& meanwhile) {
+            arrive();
+            std::vector<double> took;
+            std::atomic<bool> done = false;
+            std::thread asking([&] {
+                while (!done) {
+                    const auto began = std::chrono::steady_clock::now();
+                    const int socket = Open(server.address, "127.0.0.2");
+                    const std::string request = fmt::format(
+                        "POST /v1/{} HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 1\r\n\r\n5", kTop);
+                    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+                    std::array<char, 4096> buffer;
+                    std::string answer;
+                    for (ssize_t size; (size = recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
+                        answer.append(buffer.data(), static_cast<std::size_t>(size));
+                    close(socket);
+                    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer.substr(0, 40);
+                    took.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            });
+            meanwhile();
+            done = true;
+            asking.join();
+            std::ranges::sort(took);
+            return fmt::format("ordinary requests: median {:.1f} ms, slowest {:.1f} ms, of {}", took[took.size() / 2],
+                               took.back(), took.size());
+        };
+
+        std::vector<int> slow;
+        const std::string slowloris = ordinary(
+            [&] {
+                for (int index = 0; index < kSlowloris; ++index) {
+                    slow.push_back(Open(server.address, "127.0.0.1"));
+                    send(slow.back(), "POST /v1/leaderboard_data/top HTTP/1.1\r\nHo", 43, MSG_NOSIGNAL);
+                }
+            },
+            [&] { std::this_thread::sleep_for(kHeld); });
+        for (const int socket : slow)
+            close(socket);
+        slow.clear();
+        fmt::print("{} server, {} slowloris connections: {}, peak memory {} MiB\n", version, kSlowloris, slowloris,
+                   server.PeakMemory());
+        std::fflush(stdout);
+
+        const std::string ask =
+            fmt::format("POST /v1/{} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\nContent-Length: 2\r\n\r\n{{}}",
+                        kGetSave, reader.token);
+        const std::string readers = ordinary(
+            [&] {
+                for (int index = 0; index < kSlowReaders; ++index) {
+                    slow.push_back(Open(server.address, "127.0.0.1", 4096));
+                    send(slow.back(), ask.data(), ask.size(), MSG_NOSIGNAL);
+                    fcntl(slow.back(), F_SETFL, O_NONBLOCK);
+                }
+            },
+            [&] {
+                // Each reads 16 bytes a second.
+                for (const auto end = std::chrono::steady_clock::now() + kHeld;
+                     std::chrono::steady_clock::now() < end;) {
+                    std::array<char, 16> bytes;
+                    for (const int socket : slow) {
+                        [[maybe_unused]] const ssize_t size = recv(socket, bytes.data(), bytes.size(), 0);
+                    }
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+                }
+            });
+        for (const int socket : slow)
+            close(socket);
+        fmt::print("{} server, {} slow readers of a 2 MB save: {}, peak memory {} MiB\n", version, kSlowReaders,
+                   readers, server.PeakMemory());
+        std::fflush(stdout);
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,8 +1,7 @@
+#include "cloud/AccountNames.h"
+#include "cloud/Secrets.h"
 #include "engine/scene/FrameLoop.h"
 #include "platform/cloud/CloudClient.h"
-#include "platform/cloud/server/AccountNames.h"
-#include "platform/cloud/server/HttpMessage.h"
-#include "platform/cloud/server/Secrets.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
@@ -13,10 +12,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 
 namespace fh {
 namespace {
@@ -27,11 +28,23 @@ using namespace std::chrono_literals;
 /// A raw connection to a server on loopback, for what a well-behaved client would never send.
 class Socket {
 public:
-    explicit Socket(const std::string& address) : _descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// `from` is another address of loopback, for a second client; a small `receiveBuffer` makes a slow reader.
+    explicit Socket(const std::string& address, const char* from = nullptr, int receiveBuffer = 0)
+        : _descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in peer{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1)))};
         peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         const timeval patience{.tv_sec = 5};
         setsockopt(_descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        // Each send is a packet of its own.
+        const int on = 1;
+        setsockopt(_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (receiveBuffer > 0)
+            setsockopt(_descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (from) {
+            sockaddr_in local{.sin_family = AF_INET};
+            inet_pton(AF_INET, from, &local.sin_addr);
+            bind(_descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        }
         connected = connect(_descriptor, reinterpret_cast<sockaddr*>(&peer), sizeof peer) == 0;
     }
     ~Socket() { close(_descriptor); }
@@ -44,6 +57,14 @@ public:
         std::array<char, 4096> buffer;
         for (ssize_t size; (size = recv(_descriptor, buffer.data(), buffer.size(), 0)) > 0;)
             answer.append(buffer.data(), static_cast<std::size_t>(size));
+        return answer;
+    }
+
+    /// The first bytes of the answer, leaving the rest to the server.
+    std::string Read(std::size_t bytes) {
+        std::string answer(bytes, '\0');
+        const ssize_t size = recv(_descriptor, answer.data(), bytes, MSG_WAITALL);
+        answer.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
         return answer;
     }
 
@@ -134,7 +155,8 @@ TEST_F(CloudServerTest, RequestsThatArriveTooSlowlyAreCut) {
     Socket body(cloud->location);
     body.Send("POST /v1/leaderboard_data/top HTTP/1.1\r\nContent-Length: 10\r\n\r\n12");
     EXPECT_TRUE(head.WasClosed());
-    EXPECT_TRUE(body.WasClosed());
+    // Half a body is answered, so that the client knows why.
+    EXPECT_EQ(StatusOf(body.ReadAll()), kTooSlow);
 }
 
 TEST_F(CloudServerTest, LengthsAndHeadsAreJudgedBeforeAnyBodyIsRead) {
@@ -151,7 +173,7 @@ TEST_F(CloudServerTest, LengthsAndHeadsAreJudgedBeforeAnyBodyIsRead) {
         {"Content-Length: 5\r\nContent-Length: 6\r\n", Status::kBadRequest},
         {"Transfer-Encoding: chunked\r\n", Status::kBadRequest},
         {"Content-Encoding: gzip\r\nContent-Length: 5\r\n", Status::kBadRequest},
-        {"X-Folded: a\r\n b\r\nContent-Length: 5\r\n", Status::kBadRequest},
+        {"Content-Length: 5\r\n 6\r\n", Status::kBadRequest},
         {fmt::format("X-Long: {}\r\n", std::string(20'000, 'x')), kHeadTooLarge},
     };
     for (const auto& [headers, status] : cases) {
@@ -160,6 +182,153 @@ TEST_F(CloudServerTest, LengthsAndHeadsAreJudgedBeforeAnyBodyIsRead) {
         socket.Send("POST /v1/user_data/set HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
         EXPECT_EQ(StatusOf(socket.ReadAll()), status) << headers.substr(0, 60);
     }
+}
+
+TEST_F(CloudServerTest, PipelinedRequestsAndRequestsSentByteByByteAreAnsweredInOrder) {
+    Serve();
+    // A folded header is read as one, and must not put the next request out of step.
+    const std::string requests =
+        "POST /v1/no_such_thing HTTP/1.1\r\nHost: x\r\nX-Note: a\r\n b\r\nContent-Length: 2\r\n\r\n{}" +
+        Post(kTop, "5");
+    for (const bool byteByByte : {false, true}) {
+        Socket socket(cloud->location);
+        if (byteByByte) {
+            for (const char byte : requests) {
+                socket.Send({&byte, 1});
+                std::this_thread::sleep_for(1ms);
+            }
+        } else {
+            socket.Send(requests);
+        }
+        const std::string answers = socket.ReadAll();
+        EXPECT_EQ(StatusOf(answers), Status::kNotFound) << byteByByte;
+        const std::size_t second = answers.find("HTTP/1.1 ", 1);
+        ASSERT_NE(second, std::string::npos) << byteByByte;
+        EXPECT_EQ(StatusOf(answers.substr(second)), Status::kOk) << byteByByte;
+        EXPECT_THAT(answers, testing::EndsWith("Connection: close\r\n\r\n[]"));
+    }
+}
+
+TEST_F(CloudServerTest, WhatIsNotAnHttpHeadIsRefusedAtOnce) {
+    // The head may take 10 s, and the sockets wait 5 s for an answer: each must come sooner.
+    Serve();
+    for (const std::string_view head : {
+             "HELLO\r\n\r\n",
+             "POST /v1/leaderboard_data/top HTTP/2.0\r\n\r\n",
+             "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n",
+             "POST /v1/leaderboard_data/top HTTP/1.1\r\nNo colon\r\n\r\n",
+             "POST /v1/leaderboard_data/top HTTP/1.1\r\nBad\x01Name: 1\r\n\r\n",
+             "POST /v1/leaderboard_data/top HTTP/1.1\r\nContent-Length: 1\r\n\n\r\n",
+         }) {
+        Socket socket(cloud->location);
+        socket.Send(head);
+        EXPECT_EQ(StatusOf(socket.ReadAll()), Status::kBadRequest) << testing::PrintToString(head);
+    }
+    // A TLS hello on the plain port could never read an answer.
+    Socket tls(cloud->location);
+    tls.Send(std::string_view("\x16\x03\x01\x00\xa5\x01\x00\x00\xa1\x03\x03", 11));
+    EXPECT_TRUE(tls.WasClosed());
+}
+
+TEST_F(CloudServerTest, ABadHandshakeIsCutAtOnceAndASilentOneInTime) {
+    const std::filesystem::path pem = TempFolder() / "server.pem";
+    WriteCertificate(pem);
+    Serve({}, {.certificate = pem, .privateKey = pem, .headTime = 3s});
+    Socket plain(cloud->location);
+    Socket silent(cloud->location);
+    const auto began = std::chrono::steady_clock::now();
+    plain.Send(Post(kTop, "5"));
+    plain.ReadAll();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    EXPECT_TRUE(silent.WasClosed());
+    const Reply reply =
+        HttpRequest{.address = cloud->location + "/v1/leaderboard_data/top", .json = "5", .trustedCertificates = pem}
+            .Perform();
+    EXPECT_EQ(reply.status, Status::kOk) << reply.body;
+}
+
+TEST_F(CloudServerTest, AStopAnswersTheRequestsThatHaveArrivedAndClosesTheRest) {
+    std::promise<void> entered;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> hold = false;
+    CloudStoreOptions options;
+    // The first request that asks the time waits in the store.
+    options.now = [&] {
+        if (hold.exchange(false)) {
+            entered.set_value();
+            released.wait();
+        }
+        return std::chrono::system_clock::now();
+    };
+    cloud.emplace(TempFolder(), access, std::move(options));
+    Socket idle(cloud->location);
+    Socket halfway(cloud->location);
+    halfway.Send("POST /v1/user_data/set HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+    Socket answered(cloud->location);
+    hold = true;
+    answered.Send(Post(kSignUpAnonymously, "{}"));
+    entered.get_future().wait();
+
+    std::thread stop([&] { cloud->server.reset(); });
+    EXPECT_TRUE(idle.WasClosed());
+    EXPECT_TRUE(halfway.WasClosed());
+    release.set_value();
+    stop.join();
+    EXPECT_EQ(StatusOf(answered.ReadAll()), Status::kOk);
+    EXPECT_FALSE(Socket(cloud->location).connected);
+}
+
+TEST_F(CloudServerTest, SlowReadersOfALargeSaveHoldNoMoreThanTheMemoryBudget) {
+    Serve({}, {.memoryBudget = 16 << 20});
+    const Session user = cloud->store.CreateAnonymousUser();
+    // Larger than what the sockets' buffers take, so that the server holds the rest until the reader reads it.
+    cloud->store.SetSave(cloud->store.FindUser(user.token)->id, {.Data = std::string(7 << 20, 'x')});
+    const std::string ask = Post(kGetSave, "{}", fmt::format("Authorization: Bearer {}\r\n", user.token));
+    std::vector<std::unique_ptr<Socket>> readers;
+    const auto read = [&] {
+        readers.push_back(std::make_unique<Socket>(cloud->location, nullptr, 4096));
+        readers.back()->Send(ask);
+        return StatusOf(readers.back()->Read(12));
+    };
+    // One fits in the budget, beside what it keeps for small answers; a second is refused before it is built, since
+    // building it would take more than the rest.
+    EXPECT_EQ(read(), Status::kOk);
+    EXPECT_EQ(read(), Status::kBusy);
+    Socket ordinary(cloud->location);
+    ordinary.Send(Post(kTop, "5"));
+    EXPECT_EQ(StatusOf(ordinary.ReadAll()), Status::kOk);
+    // A reader that goes away gives its answer back.
+    readers.erase(readers.begin());
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status != Status::kOk; ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        status = read();
+    }
+    EXPECT_EQ(status, Status::kOk);
+}
+
+TEST_F(CloudServerTest, OneClientAddressHoldsOnlySoManyConnections) {
+    Serve({}, {.connectionsPerClient = 3});
+    std::vector<std::unique_ptr<Socket>> held;
+    for (int index = 0; index < 3; ++index) {
+        held.push_back(std::make_unique<Socket>(cloud->location));
+        held.back()->Send("POST /v1/leaderboard_data/top HTTP/1.1\r\n");
+    }
+    EXPECT_TRUE(Socket(cloud->location).WasClosed());
+    Socket other(cloud->location, "127.0.0.2");
+    other.Send(Post(kTop, "5"));
+    EXPECT_EQ(StatusOf(other.ReadAll()), Status::kOk);
+    // A connection that ends makes room.
+    held.pop_back();
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status != Status::kOk; ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        Socket again(cloud->location);
+        again.Send(Post(kTop, "5"));
+        status = StatusOf(again.ReadAll());
+    }
+    EXPECT_EQ(status, Status::kOk);
 }
 
 TEST_F(CloudServerTest, ErrorBodiesAreSentWholeWhateverRangeIsAsked) {

@@ -111,12 +111,83 @@ TEST_F(DeviceServicesTest, OnlyRegularFilesOfASensibleSizeAreRead) {
         EXPECT_EQ(Folder().Read("preferences.json", Files::kLargestSmallFile).has_value(), true);
     }
     EXPECT_EQ(Logged("The data folder's settings are ignored"), std::ssize(kinds));
-    // A link that leads to a regular file is read as that file.
+    // A link that stays in the folder is read as the file it leads to.
     Folder().Write("elsewhere", "{\"count\": 4}");
     std::filesystem::remove(Folder().PathOf("preferences.json"));
-    std::filesystem::create_symlink(Folder().PathOf("elsewhere"), Folder().PathOf("preferences.json"));
+    std::filesystem::create_symlink("elsewhere", Folder().PathOf("preferences.json"));
     StartProgram();
     EXPECT_EQ(Platform::Get<Preferences>().GetInt("count"), 4);
+}
+
+TEST_F(DeviceServicesTest, NoLinkIsFollowedOutOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path outside = TempFolder().parent_path() / fmt::format("{}-outside", TempFolder().filename().string());
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret") << "{\"count\": 4}";
+    StartProgram();
+    const std::vector<std::pair<std::string, fs::path>> links = {
+        {"preferences.json", outside / "secret"},
+        {"analytics.jsonl", outside / "created"},
+        {"notifications.json", "../" + outside.filename().string() + "/secret"},
+        {"settings.json", "/dev/zero"}};
+    for (const auto& [name, target] : links)
+        fs::create_symlink(target, Folder().PathOf(name));
+    for (const auto& [name, target] : links)
+        EXPECT_THROW(Folder().Read(name), NotAFileError) << name;
+    EXPECT_THROW(Folder().Append("analytics.jsonl", "{}\n"), NotAFileError);
+    StartProgram();
+    EXPECT_FALSE(Platform::Get<Preferences>().HasKey("count"));
+    Platform::Get<Analytics>().LogEvent("Summon", {});
+    EXPECT_FALSE(fs::exists(outside / "created"));
+    EXPECT_EQ(Files(outside).Read("secret"), "{\"count\": 4}");
+    fs::remove_all(outside);
+}
+
+TEST_F(DeviceServicesTest, ALockThatIsNoPlainFileIsReplacedAndTheClaimStillHolds) {
+    namespace fs = std::filesystem;
+    const fs::path lock = TempFolder() / "lock";
+    const std::vector<std::function<void()>> plants = {
+        [&] { fs::create_directories(lock / "inside"); },
+        [&] { fs::create_symlink("nowhere", lock); },
+        [&] { fs::create_symlink("lock", lock); },
+        [&] { fs::create_symlink(TempFolder().string() + "-outside-lock", lock); },
+        [&] { ASSERT_EQ(mkfifo(lock.c_str(), S_IRUSR | S_IWUSR), 0); },
+    };
+    fs::create_directories(TempFolder());
+    for (std::size_t kind = 0; kind < plants.size(); ++kind) {
+        FrameLoop::Reset();
+        fs::remove(lock);
+        plants[kind]();
+        StartProgram();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << kind;
+        EXPECT_FALSE(fs::exists(TempFolder().string() + "-outside-lock")) << kind;
+    }
+    EXPECT_TRUE(fs::exists(TempFolder() / "lock.damaged-1" / "inside"));
+    const std::string command = fmt::format("{}/../../bin/farvanhold-drive --data-dir {} - </dev/null 2>/dev/null",
+                                            Content::SharedFolder().string(), TempFolder().string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+TEST_F(DeviceServicesTest, AFolderMovedAwayIsStillTheOneWrittenAndANewOneInItsPlaceIsNew) {
+    namespace fs = std::filesystem;
+    StartProgram();
+    Folder().Write("note", "first");
+    const fs::path moved = TempFolder().string() + "-moved";
+    fs::rename(TempFolder(), moved);
+    fs::create_directories(TempFolder());
+    Folder().Write("note", "second");
+    Folder().Append("log", "line\n");
+    EXPECT_EQ(Files(moved).Read("note"), "second");
+    EXPECT_EQ(Files(moved).Read("log"), "line\n");
+    EXPECT_TRUE(fs::is_empty(TempFolder()));
+    EXPECT_EQ(Files(Folder().PathThroughHandle("note").parent_path()).Read("note"), "second");
+
+    // The claim went with the folder: a copy of the game may take the new one.
+    const std::string command = fmt::format("{}/../../bin/farvanhold-drive --data-dir {} - </dev/null 2>/dev/null",
+                                            Content::SharedFolder().string(), TempFolder().string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    FrameLoop::Reset();
+    fs::remove_all(moved);
 }
 
 TEST_F(DeviceServicesTest, AWriteStepsRoundWhatIsInTheWayOfItsDraftAndFollowsNoLink) {
@@ -157,6 +228,34 @@ TEST_F(DeviceServicesTest, PreferencesOutliveTheProgramAndRecoverFromDamage) {
     StartProgram();
     EXPECT_FALSE(Platform::Get<Preferences>().HasKey("count"));
     EXPECT_TRUE(Folder().Exists("preferences.json.damaged-1"));
+}
+
+TEST_F(DeviceServicesTest, PreferencesThatCannotBeReadAreNeitherSetAsideNorWrittenOver) {
+    namespace fs = std::filesystem;
+    StartProgram();
+    Platform::Get<Preferences>().SetString("", "vn");
+    const Files folder(TempFolder());
+    const auto stored = folder.Read("preferences.json");
+    // Each program in turn takes the folder.
+    FrameLoop::Reset();
+    std::vector<void (*)()> faults = {&EngineTest::DropFileOverrides};
+    if (!kSanitized)
+        faults.push_back(&EngineTest::UseUpFileHandles);
+    for (const auto fault : faults) {
+        fs::permissions(folder.PathOf("preferences.json"), fs::perms::none);
+        EXPECT_EXIT(
+            {
+                StartProgram();
+                Folder();
+                fault();
+                Platform::Get<Preferences>().SetInt("count", 1);
+                std::_Exit(Platform::Get<Preferences>().GetInt("count") == 1 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        fs::permissions(folder.PathOf("preferences.json"), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(folder.Read("preferences.json"), stored);
+        EXPECT_FALSE(folder.Exists("preferences.json.damaged-1"));
+    }
 }
 
 TEST_F(DeviceServicesTest, TheDataFolderOverridesSettingsEntryByEntry) {

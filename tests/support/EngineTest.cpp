@@ -4,7 +4,14 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Templates.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 namespace fh {
 namespace {
@@ -59,6 +66,20 @@ bool EngineTest::PassUntil(const std::function<bool()>& condition, double second
     return condition();
 }
 
+bool EngineTest::PassUntilPatiently(const std::function<bool()>& condition, double seconds) {
+    if (PassUntil(condition, seconds))
+        return true;
+    const auto frame = std::chrono::duration<double>(1.0 / kFramesPerSecond);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(frame);
+        Step();
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
 const std::filesystem::path& EngineTest::TempFolder() {
     if (_tempFolder.empty()) {
         std::string pattern = std::filesystem::temp_directory_path() / "farvanhold-XXXXXX";
@@ -67,6 +88,26 @@ const std::filesystem::path& EngineTest::TempFolder() {
         _tempFolder = pattern;
     }
     return _tempFolder;
+}
+
+void EngineTest::UseUpFileHandles() {
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    const rlimit limit{static_cast<rlim_t>(highest), static_cast<rlim_t>(highest)};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    while (open("/dev/null", O_RDONLY) >= 0) {
+    }
+    ASSERT_EQ(errno, EMFILE);
+}
+
+void EngineTest::DropFileOverrides() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> capabilities{};
+    ASSERT_EQ(syscall(SYS_capget, &header, capabilities.data()), 0);
+    for (__user_cap_data_struct& set : capabilities)
+        set.effective = 0;
+    ASSERT_EQ(syscall(SYS_capset, &header, capabilities.data()), 0);
 }
 
 int EngineTest::Logged(std::string_view text) const {

@@ -26,9 +26,19 @@ protected:
     static void Pass(double seconds);
     /// Steps until `condition` holds; false when it still does not after `seconds`.
     static bool PassUntil(const std::function<bool()>& condition, double seconds = 10);
+    /// As `PassUntil`, then for as many real seconds more at the game's own pace, for what waits on work on another
+    /// thread, such as a server's, which a busy machine slows.
+    static bool PassUntilPatiently(const std::function<bool()>& condition, double seconds = 10);
 
     /// An empty folder that is removed after the test.
     const std::filesystem::path& TempFolder();
+
+    /// Lowers the limit of open files to what is open, and fills the gaps below it, so that the next open fails for
+    /// too many files. The sanitizers need file handles of their own to check a call, so they cannot run with it.
+    static void UseUpFileHandles();
+    static constexpr bool kSanitized = __has_feature(address_sanitizer);
+    /// Takes away what lets the superuser read any file, so that a file's permissions hold for this process too.
+    static void DropFileOverrides();
 
     /// How many lines of the log contain `text`.
     int Logged(std::string_view text) const;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/cloud/server/CloudServer.h"
-#include "platform/cloud/server/CloudStore.h"
+#include "cloud/CloudServer.h"
+#include "cloud/CloudStore.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,9 @@ private:
     std::string _name;
     std::string _connection;
 };
+
+/// Writes a key and a certificate for 127.0.0.1, signed by that key, into one file.
+void WriteCertificate(const std::filesystem::path& file);
 
 /// A cloud store in `folder` for devices to share, with a server on loopback if they are to reach it over HTTP.
 struct TestCloud {

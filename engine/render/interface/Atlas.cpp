@@ -114,9 +114,11 @@ const AtlasEntry& Atlas::CornerEntry(int extent, int radius, int border) {
                 [&] { return Add(DrawCorner(extent, static_cast<float>(radius), static_cast<float>(border))); });
 }
 
-void Atlas::Renew(int sideLimit) {
-    if (_side < sideLimit) {
-        _side = std::max(kFirstSide, _side * 2);
+void Atlas::Renew(int side) {
+    if (_side != side) {
+        // The old texture goes first, so that the two are never held at once.
+        _texture.reset();
+        _side = side;
         _texture = std::make_unique<gl::Texture>(_side, _side);
     }
     _shelves.clear();

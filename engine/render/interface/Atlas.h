@@ -44,8 +44,9 @@ public:
     const AtlasEntry& CornerEntry(int extent, int radius, int border);
 
     bool IsFull() const { return _full; }
-    /// Forgets everything, and doubles the side unless it has reached `sideLimit`.
-    void Renew(int sideLimit);
+    /// Forgets everything, and starts again with a texture `side` pixels square.
+    void Renew(int side);
+    int Side() const { return _side; }
 
 private:
     struct Key {

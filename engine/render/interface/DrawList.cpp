@@ -49,11 +49,13 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
-void Cut(std::vector<Corner>& polygon, const HalfPlane& plane) {
+/// `spare` lends its storage, so that a frame's many cuts allocate nothing once the lists have grown.
+void Cut(std::vector<Corner>& polygon, const HalfPlane& plane, std::vector<Corner>& spare) {
     const auto depth = [&](const Corner& corner) { return glm::dot(plane.normal, corner.position) - plane.distance; };
     if (std::ranges::all_of(polygon, [&](const Corner& corner) { return depth(corner) >= 0; }))
         return;
-    std::vector<Corner> kept;
+    std::vector<Corner>& kept = spare;
+    kept.clear();
     for (std::size_t index = 0; index < polygon.size(); ++index) {
         const Corner& from = polygon[index];
         const Corner& to = polygon[(index + 1) % polygon.size()];
@@ -65,7 +67,7 @@ void Cut(std::vector<Corner>& polygon, const HalfPlane& plane) {
         kept.push_back({glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
                         glm::mix(from.color, to.color, share)});
     }
-    polygon = std::move(kept);
+    std::swap(polygon, kept);
 }
 
 } // namespace
@@ -147,13 +149,14 @@ void DrawList::AddClipped(const Quad& quad, Mode mode, const gl::Texture* textur
     if (shown == bounds && _cuts.empty())
         return AddPolygon(quad, mode, texture);
 
-    std::vector<Corner> polygon(quad.begin(), quad.end());
-    Cut(polygon, {{1, 0}, _clip.min.x});
-    Cut(polygon, {{0, 1}, _clip.min.y});
-    Cut(polygon, {{-1, 0}, -_clip.max.x});
-    Cut(polygon, {{0, -1}, -_clip.max.y});
+    std::vector<Corner>& polygon = _polygon;
+    polygon.assign(quad.begin(), quad.end());
+    Cut(polygon, {{1, 0}, _clip.min.x}, _spare);
+    Cut(polygon, {{0, 1}, _clip.min.y}, _spare);
+    Cut(polygon, {{-1, 0}, -_clip.max.x}, _spare);
+    Cut(polygon, {{0, -1}, -_clip.max.y}, _spare);
     for (const HalfPlane& cut : _cuts)
-        Cut(polygon, cut);
+        Cut(polygon, cut, _spare);
     AddPolygon(polygon, mode, texture);
 }
 

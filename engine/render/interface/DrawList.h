@@ -69,6 +69,9 @@ private:
     Rect _viewport;
     Rect _clip;
     std::vector<HalfPlane> _cuts;
+    /// The polygon being clipped, and room for the next cut of it.
+    std::vector<Corner> _polygon;
+    std::vector<Corner> _spare;
 };
 
 } // namespace fh

@@ -32,9 +32,9 @@ bool ElementEquals(const Sequence& list, const Sequence& otherList, Comparer com
             report += fmt::format("Element {}th not equal: {} vs {}\n", index, *own, *other);
     }
     if (report.empty())
-        Log::Info("Two list are identical");
+        Log::Debug("Two list are identical");
     else
-        Log::Info("Two list are not equal:\n{}", report);
+        Log::Debug("Two list are not equal:\n{}", report);
     return report.empty();
 }
 

@@ -68,7 +68,7 @@ Task<> ContextualPubSub::CleanContext() {
             _contextualAggregator.Remove(context);
     }
     isCleanInProgress = false;
-    Log::Info("Context Cleaned : {}", AggregatorCount());
+    Log::Debug("Context Cleaned : {}", AggregatorCount());
 }
 
 std::shared_ptr<Aggregator> ContextualPubSub::GetAggregator(BusContext context) {

@@ -189,8 +189,8 @@ void ZORBehaviour::Subscribe(const Handler<T>& subscriber) {
 template <class T>
 void ZORBehaviour::Subscribe(const Handler<T>& subscriber, const BusContext& context) {
     if (context.IsMissing())
-        return Log::Info("Can't Subscribe, your context was Null or Destroyed");
-    Log::Info("{}", context.ToString());
+        return Log::Debug("Can't Subscribe, your context was Null or Destroyed");
+    Log::Debug("{}", context.ToString());
     AddSubscriberCache({typeid(T), subscriber, context});
 }
 
@@ -202,7 +202,7 @@ void ZORBehaviour::Unsubscribe(const Handler<T>& subscriber) {
 template <class T>
 void ZORBehaviour::Unsubscribe(const Handler<T>& subscriber, const BusContext& context) {
     if (context.IsMissing())
-        return Log::Info("Can't Unsubscribe, your context was Null or Destroyed");
+        return Log::Debug("Can't Unsubscribe, your context was Null or Destroyed");
     RemoveSubscriberCache({typeid(T), subscriber, context});
 }
 

@@ -40,10 +40,10 @@ std::string GameMetaDataConfig::GetBlueprintId() const {
     // A record of the build read from content, not a behaviour, so nothing is injected into it.
     const Preferences& preferences = Platform::Get<Preferences>();
     if (!preferences.HasKey(kBlueprintKey)) {
-        Log::Info("Using Normal BP");
+        Log::Debug("Using Normal BP");
         return BlueprintId;
     }
-    Log::Info("The preference {} overrides the configured id", kBlueprintKey);
+    Log::Debug("The preference {} overrides the configured id", kBlueprintKey);
     return preferences.GetString(kBlueprintKey);
 }
 

@@ -106,7 +106,7 @@ void DevToolsInputInternal::Change(const std::string& text) const {
     if (isNumber && Text::ParseNumber(text) != number)
         return;
 
-    Log::Info("Save new value {}", text);
+    Log::Debug("Save new value {}", text);
     if (text == DefaultValue)
         Forget();
     else

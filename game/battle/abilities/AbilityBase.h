@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/ZORBehaviour.h"
-#include "game/battle/abilities/SkillData.h"
 #include "game/battle/combatants/IGameEntity.h"
+#include "game/data/SkillData.h"
 
 #include <memory>
 #include <optional>

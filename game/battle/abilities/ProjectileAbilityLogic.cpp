@@ -64,7 +64,7 @@ Task<> ProjectileAbilityLogic::AttackTarget(Ref<IGameEntity> tar, Ref<IGameEntit
         const Vec3 velocity = runner ? runner->MoveSpeed() : Vec3(0);
         arc = SolveLateralArc(muzzle, config._projectileSpd, feet + kAimHeight, velocity, maxHeightCurve);
         if (!arc)
-            co_return Log::Info("CurveProjectile can't attack!!!!");
+            co_return Log::Debug("CurveProjectile can't attack!!!!");
     } else {
         co_return Log::Error("Need Implement projectile type : {}", NameOf(config._projectileType));
     }

@@ -3,12 +3,12 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Tween.h"
 #include "framework/core/ZORBehaviour.h"
-#include "game/battle/abilities/SkillData.h"
 #include "game/battle/combatants/CombatMessages.h"
 #include "game/battle/combatants/CombatantCues.h"
 #include "game/battle/combatants/EffectTally.h"
 #include "game/battle/combatants/IGameEntity.h"
 #include "game/data/ItemConfig.h"
+#include "game/data/SkillData.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/abilities/SkillData.h"
+#include "game/data/SkillData.h"
 
 #include <array>
 

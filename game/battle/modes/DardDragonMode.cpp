@@ -2,11 +2,11 @@
 
 #include "game/battle/combatants/CombatMessages.h"
 #include "game/battle/modes/EnemySpawner.h"
+#include "game/battle/session/BattleHud.h"
 #include "game/data/BattleDataMng.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/cloud/CloudService.h"
 #include "game/progression/InventoryHelper.h"
-#include "game/screens/features/raid/DragonRaidRewardPopupUIModal.h"
 
 namespace fh {
 
@@ -30,7 +30,7 @@ Task<> DoSummonItem(InventoryHelper& inventory, DragonRaidReward reward, int lev
     result->rewards.push_back({CurrencyType::Cash, reward._cashReward});
     result->Max = level - 1;
     co_await Delay(kResultMs);
-    DragonRaidRewardPopupUIModal::OpenMenu(result);
+    Broker::Publish(RaidRewardGranted{result});
 }
 
 } // namespace

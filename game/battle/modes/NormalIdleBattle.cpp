@@ -8,10 +8,10 @@
 #include "game/battle/combatants/Sides.h"
 #include "game/battle/formation/MainCharacterSpawner.h"
 #include "game/battle/modes/EnemySpawner.h"
-#include "game/features/quests/GameQuestManager.h"
-#include "game/features/tutorial/TutorialChanged.h"
+#include "game/battle/presentation/CoinFlyEffectManager.h"
 #include "game/persistence/PlayerProfile.h"
-#include "game/screens/home/hud/CoinFlyEffectManager.h"
+#include "game/progression/QuestProgressEvent.h"
+#include "game/progression/TutorialChanged.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
 
@@ -38,7 +38,6 @@ void NormalIdleBattle::Describe(Type<NormalIdleBattle>& type) {
     type.Inject("coinFlyEffectManager", &NormalIdleBattle::coinFlyEffectManager);
     type.Inject("_enemyPowerMng", &NormalIdleBattle::_enemyPowerMng);
     type.Inject("_userData", &NormalIdleBattle::_userData);
-    type.Inject("_questManager", &NormalIdleBattle::_questManager);
     type.Inject("_heroSpawner", &NormalIdleBattle::_heroSpawner);
     type.Field("_enemySpawner", &NormalIdleBattle::_enemySpawner);
     type.Field("_SetTroopMoveable", &NormalIdleBattle::_SetTroopMoveable);
@@ -92,7 +91,7 @@ void NormalIdleBattle::DoUpdate(float deltaTime) {
 }
 
 Task<> NormalIdleBattle::MoveEnvironment() {
-    Log::Info("----------MoveEnvironment");
+    Log::Debug("----------MoveEnvironment");
     return {};
 }
 
@@ -229,7 +228,7 @@ void NormalIdleBattle::OnEnemyDied(const EnemyDieEvent& death) {
         _userData->MasterData()._currencyData.AddCurrency(CurrencyType::Coin, std::trunc(death.Reward));
     }
     if (death.Reward != kNoKill) {
-        _questManager->UpdateQuestProgress(QuestTriggerType::Kill_Enemy, 1);
+        Broker::Publish(QuestProgressEvent{QuestTriggerType::Kill_Enemy, 1});
         ++_enemyDieCount;
     }
     if (_enemyDieCount >= _totalEnemyInWave) {

@@ -8,7 +8,6 @@ namespace fh {
 class CoinFlyEffectManager;
 struct EnemyDieEvent;
 class EnemySpawner;
-class GameQuestManager;
 class MainCharacterSpawner;
 class PlayerProfile;
 class Preferences;
@@ -72,7 +71,6 @@ private:
 
     Ref<CoinFlyEffectManager> coinFlyEffectManager;
     Ref<EnemyPowerMng> _enemyPowerMng;
-    Ref<GameQuestManager> _questManager;
     Ref<MainCharacterSpawner> _heroSpawner;
     bool _SetTroopMoveable = true;
     Ref<Transform> _heroPos;

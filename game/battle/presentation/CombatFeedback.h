@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "game/battle/abilities/SkillData.h"
+#include "game/data/SkillData.h"
 
 namespace fh {
 

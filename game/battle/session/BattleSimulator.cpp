@@ -8,12 +8,11 @@
 #include "game/battle/combatants/CombatMessages.h"
 #include "game/battle/combatants/Sides.h"
 #include "game/battle/modes/NormalIdleBattle.h"
+#include "game/battle/session/BattleHud.h"
 #include "game/battle/session/ModeCurtain.h"
 #include "game/data/BattleDataMng.h"
-#include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/PlayerAttribute.h"
-#include "game/screens/home/hud/BattleLevelUI.h"
 #include "game/services/ZORTrackingMng.h"
 #include "game/services/ads/AdsService.h"
 
@@ -67,7 +66,6 @@ void BattleSimulator::Describe(Type<BattleSimulator>& type) {
     type.Inject("_battleDataMng", &BattleSimulator::_battleDataMng);
     type.Inject("_userData", &BattleSimulator::_userData);
     type.Field("_fps", &BattleSimulator::_fps);
-    type.Inject("_questManager", &BattleSimulator::_questManager);
     type.Inject("_enemyAndReward", &BattleSimulator::_enemyAndReward);
     type.Inject("_tracking", &BattleSimulator::_tracking);
     type.Inject("_playerAttribute", &BattleSimulator::_playerAttribute);

@@ -8,11 +8,10 @@ namespace fh {
 
 class AdsService;
 class BattleDataMng;
-class BattleLevelUI;
+class BattleHud;
 class Button;
 class CharacterBase;
 class EnemyPowerMng;
-class GameQuestManager;
 class Label;
 class ModeCurtain;
 class NormalIdleBattle;
@@ -77,10 +76,10 @@ private:
     Task<> OnDungeonWon();
     Task<> OnDungeonLost(int waveIndex);
     Task<> OnRaidEnded();
-    static void ShowDefeat();
+    void ShowDefeat();
 
     Ref<Transform> _battleRoot;
-    Ref<BattleLevelUI> _battleUI;
+    Ref<BattleHud> _battleUI;
     Ref<Button> _quitGamemodeBtn;
     /// Hides every change of mode.
     Ref<ModeCurtain> _fadeLayer;
@@ -88,7 +87,6 @@ private:
     Ref<Label> _fps;
     Ref<BattleDataMng> _battleDataMng;
     Ref<PlayerProfile> _userData;
-    Ref<GameQuestManager> _questManager;
     Ref<EnemyPowerMng> _enemyAndReward;
     Ref<ZORTrackingMng> _tracking;
     Ref<PlayerAttribute> _playerAttribute;

@@ -2,16 +2,13 @@
 
 #include "framework/screens/UIModalManager.h"
 #include "game/battle/modes/NormalIdleBattle.h"
+#include "game/battle/session/BattleHud.h"
 #include "game/battle/session/BattleSimulator.h"
 #include "game/battle/session/ModeCurtain.h"
 #include "game/data/BattleDataMng.h"
-#include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/PlayerAttribute.h"
-#include "game/screens/home/hud/BattleLevelUI.h"
-#include "game/screens/home/hud/BattleRewardPopup.h"
-#include "game/screens/home/hud/LosePopupUIModal.h"
-#include "game/screens/home/hud/StageWinRewardPopup.h"
+#include "game/progression/QuestProgressEvent.h"
 #include "game/services/ZORTrackingMng.h"
 #include "game/services/ads/AdsService.h"
 
@@ -80,14 +77,14 @@ void BattleSimulator::OnStageWon() {
     const int reached = ++_currentBattleIndex;
     if (reached > highest.Value()) {
         highest.Set(reached);
-        _questManager->UpdateQuestProgress(QuestTriggerType::Win_Stage, 1);
+        Broker::Publish(QuestProgressEvent{QuestTriggerType::Win_Stage, 1});
         PayFirstWin();
         if (reached <= kStagesAlwaysReported || reached % kLaterStagesReportedEvery == 0)
             _tracking->SendEvent(fmt::format("Win_Stage_{}", reached), {{"Stage", std::to_string(reached)}});
     } else {
         _currentBattleIndex = highest.Value();
     }
-    _questManager->UpdateQuestProgress(QuestTriggerType::Fight_Stage_XTimes, 1);
+    Broker::Publish(QuestProgressEvent{QuestTriggerType::Fight_Stage_XTimes, 1});
     _battleUI->ShowFadeImage();
     LoadBattle(_battleDataMng->GetBattleByIndex(_currentBattleIndex, _currentMode), _currentBattleIndex, 0);
 }
@@ -102,13 +99,13 @@ void BattleSimulator::PayFirstWin() {
         amount += Saturate<std::uint64_t>(bonusPercent * static_cast<float>(amount) / 100);
         Grant(_userData->MasterData(), rewards[i]._type, amount);
     }
-    _LevelUpMenu->GetComponent<StageWinRewardPopup>()->Show(rewards, wonStage);
+    _LevelUpMenu->GetComponent<StageWinView>()->Show(rewards, wonStage);
 }
 
 void BattleSimulator::OnStageLost(int waveIndex) {
     if (!UIModalManager::Top()) {
         ShowDefeat();
-        Log::Info("Failed at wave {}", waveIndex);
+        Log::Debug("Failed at wave {}", waveIndex);
     }
     _tracking->SendEvent(fmt::format("Fail_Stage_{}", _currentBattleIndex));
     SetLoopBattle(waveIndex);
@@ -120,12 +117,12 @@ void BattleSimulator::RecordDungeonWin() {
     if (_currentBattleIndex >= data.HeigestGameMode()[_currentMode].Value()) {
         data.UpdateGameModeStage(_currentMode);
         ReportDungeonWin(*_tracking, _currentMode, _currentBattleIndex);
-        _questManager->UpdateQuestProgress(rules.firstWin, 1);
+        Broker::Publish(QuestProgressEvent{rules.firstWin, 1});
     }
     // One who entered by an advertisement holds no key.
     if (data._currencyData.GetCurrencyByType(rules.key).Value() >= 1)
         data._currencyData.AddCurrency(rules.key, -1);
-    _questManager->UpdateQuestProgress(rules.fight, 1);
+    Broker::Publish(QuestProgressEvent{rules.fight, 1});
 }
 
 Task<> BattleSimulator::OnDungeonWon() {
@@ -152,12 +149,12 @@ Task<> BattleSimulator::OnDungeonWon() {
         Grant(_userData->MasterData(), currency, amount);
     if (!session.IsCancelled())
         CleanBattle();
-    UIModalManager::OpenMenu<BattleRewardPopup>(result);
+    _battleUI->ShowDungeonReward(result);
 }
 
 Task<> BattleSimulator::OnDungeonLost(int waveIndex) {
     ShowDefeat();
-    Log::Info("Failed at wave {}", waveIndex);
+    Log::Debug("Failed at wave {}", waveIndex);
     CleanBattle();
     co_await Delay(kDungeonDefeatMs, Clock::Real, _session.Token());
     CloseGameMode();
@@ -181,7 +178,7 @@ Task<> BattleSimulator::OnRaidEnded() {
 }
 
 void BattleSimulator::ShowDefeat() {
-    UIModalManager::OpenPopup<LosePopupUIModal>();
+    _battleUI->ShowDefeat();
 }
 
 } // namespace fh

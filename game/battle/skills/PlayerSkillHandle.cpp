@@ -3,11 +3,10 @@
 #include "game/battle/abilities/AbilityBase.h"
 #include "game/battle/skills/PlayerSkillMng.h"
 #include "game/progression/UpgradeDataMng.h"
-#include "game/screens/home/hud/SkillSlotHandleUI.h"
 
 namespace fh {
 
-PlayerSkillHandle::PlayerSkillHandle(int slot, SlotData userSlotData, Ref<SkillSlotHandleUI> uiButton)
+PlayerSkillHandle::PlayerSkillHandle(int slot, SlotData userSlotData, Ref<SkillSlotView> uiButton)
     : _slot(slot), _userSlotData(std::move(userSlotData)), _uiButton(uiButton) {}
 
 void PlayerSkillHandle::BindData(SlotChanged callback, Ref<PlayerSkillMng> parent, Ref<UpgradeDataMng> upgradeMng) {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "game/persistence/SlotData.h"
+#include "game/battle/skills/SkillSlotView.h"
 
 namespace fh {
 
 class AbilityBase;
 class PlayerSkillMng;
-class SkillSlotHandleUI;
 class UpgradeDataMng;
 
 /// Joins one saved skill slot, its button on the HUD and the ability in it. It must not move once bound.
@@ -15,7 +14,7 @@ class PlayerSkillHandle {
 public:
     using SlotChanged = std::function<void(int slot, const SlotData& data)>;
 
-    PlayerSkillHandle(int slot, SlotData userSlotData, Ref<SkillSlotHandleUI> uiButton);
+    PlayerSkillHandle(int slot, SlotData userSlotData, Ref<SkillSlotView> uiButton);
 
     void BindData(SlotChanged callback, Ref<PlayerSkillMng> parent, Ref<UpgradeDataMng> upgradeMng);
     /// Empties the slot when `a` is empty.
@@ -32,7 +31,7 @@ public:
 private:
     int _slot;
     SlotData _userSlotData;
-    Ref<SkillSlotHandleUI> _uiButton;
+    Ref<SkillSlotView> _uiButton;
     Ref<AbilityBase> _ability;
     SlotChanged _slotDataChanged;
     Ref<PlayerSkillMng> _parent;

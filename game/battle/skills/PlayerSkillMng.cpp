@@ -12,7 +12,6 @@
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/PlayerAttribute.h"
 #include "game/progression/UpgradeDataMng.h"
-#include "game/screens/home/hud/SkillSlotHandleUI.h"
 
 namespace fh {
 namespace {
@@ -84,7 +83,7 @@ void PlayerSkillMng::ApplySkillCooldownBonus(float bonus) {
 }
 
 void PlayerSkillMng::InitPlayerSkills() {
-    for (const Ref<SkillSlotHandleUI>& button : _skillActiveBtnList) {
+    for (const Ref<SkillSlotView>& button : _skillActiveBtnList) {
         const int slot = static_cast<int>(_allSkillSlot.size());
         const SlotData& saved = Profile()->MasterData()._troopData.GetSkillSlotData(slot);
         PlayerSkillHandle& handle = _allSkillSlot.emplace_back(slot, saved, button);

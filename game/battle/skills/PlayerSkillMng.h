@@ -41,7 +41,7 @@ private:
     Ref<MainCharacterSpawner> _heroSpawner;
     std::vector<std::string> _testSkills;
     Ref<Transform> _SkillRoot;
-    std::vector<Ref<SkillSlotHandleUI>> _skillActiveBtnList;
+    std::vector<Ref<SkillSlotView>> _skillActiveBtnList;
     Ref<Button> _autoBtn;
     Ref<Sprite> _autoEnable;
     Ref<Sprite> _autoDisable;

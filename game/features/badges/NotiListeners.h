@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/CurrencyType.h"
-#include "game/features/badges/FeatureNotiService.h"
+#include "game/progression/FeatureNotiService.h"
 
 namespace fh {
 

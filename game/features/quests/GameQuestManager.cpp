@@ -1,4 +1,5 @@
 #include "game/features/quests/GameQuestManager.h"
+#include "game/progression/QuestProgressEvent.h"
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Localization.h"
@@ -6,10 +7,10 @@
 #include "engine/core/Text.h"
 #include "framework/screens/UIModalManager.h"
 #include "framework/screens/devtools/DevToolsAttributes.h"
-#include "game/features/badges/FeatureNotiService.h"
+#include "game/features/quests/QuestDestinations.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/ServerTimeUpdated.h"
-#include "game/screens/home/HomeManager.h"
+#include "game/progression/FeatureNotiService.h"
 #include "game/services/AudioMng.h"
 #include "game/services/ads/AdsTypes.h"
 #include "platform/storage/Files.h"
@@ -87,6 +88,8 @@ void GameQuestManager::OnDependenciesReady() {
     Quests().UpdateQuestProgess(QuestTriggerType::Login, 1);
     Broker::Subscribe<MessageAdsShowed>(
         this, [this](const MessageAdsShowed&) { UpdateQuestProgress(QuestTriggerType::View_Ads, 1); });
+    Broker::Subscribe<QuestProgressEvent>(
+        this, [this](const QuestProgressEvent& deed) { UpdateQuestProgress(deed._type, deed._value); });
     LocalContext().Register<GameQuestManager>(this);
 }
 

@@ -9,7 +9,7 @@ namespace fh {
 class AudioMng;
 class FeatureNotiService;
 class Files;
-class HomeManager;
+class QuestDestinations;
 class PlayerProfile;
 class ServerTimeUpdated;
 class TextAsset;
@@ -79,7 +79,7 @@ private:
     Ref<FeatureNotiService> _FeatureNoti;
     Ref<AudioMng> _audio;
     /// Authored, not injected: the home hub is ready long after this service.
-    Ref<HomeManager> _mainManager;
+    Ref<QuestDestinations> _mainManager;
     PlayerQuestData* _playerQuest = nullptr;
     bool isInit = false;
     int fromState = 0;

@@ -9,7 +9,7 @@
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/ServerTimeUpdated.h"
 #include "game/progression/InventoryHelper.h"
-#include "game/screens/features/summon/SummonedItemUI.h"
+#include "game/progression/InventoryUIData.h"
 #include "game/services/ads/AdsService.h"
 
 namespace fh {
@@ -143,7 +143,7 @@ std::string FlyingChestMng::PickItem(GameItemType type, Rarity rarity) const {
 
 void FlyingChestMng::SetRewardData(bool isCurrency, Ref<Sprite> icon, BigDouble value) {
     _currencyRoot->SetActive(isCurrency);
-    _itemUI->SetActive(!isCurrency);
+    _itemUI.As<Component>()->SetActive(!isCurrency);
     _currencyIcon->SetSprite(icon);
     _rewardValue->SetText("x" + BigString::ToUIString(value, 2, false));
     _rValue = value;
@@ -151,7 +151,7 @@ void FlyingChestMng::SetRewardData(bool isCurrency, Ref<Sprite> icon, BigDouble 
 
 void FlyingChestMng::SetRewardItem(Ref<IInventoryUIData> data, int amount) {
     _currencyRoot->SetActive(false);
-    _itemUI->SetActive(true);
+    _itemUI.As<Component>()->SetActive(true);
     _itemUI->BindData(data);
     _itemAmount->SetText(std::to_string(amount));
     _rValue = amount;

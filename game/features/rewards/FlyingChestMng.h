@@ -10,13 +10,13 @@ class AdsService;
 class Animator;
 class Button;
 class IInventoryUIData;
+class InventoryCardView;
 class Image;
 class InventoryHelper;
 class Label;
 class PlayerProfile;
 class ServerTimeUpdated;
 class Sprite;
-class SummonedItemUI;
 class TroopDataMng;
 
 /// The faces of the chest's die. Those named for shares and stones pay coins or cash.
@@ -68,7 +68,7 @@ private:
     Ref<GameObject> _currencyRoot;
     Ref<Image> _currencyIcon;
     Ref<Label> _rewardValue;
-    Ref<SummonedItemUI> _itemUI;
+    Ref<InventoryCardView> _itemUI;
     Ref<Label> _itemAmount;
 
     Ref<Animator> _animator;

@@ -4,13 +4,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/modes/EnemyPowerMng.h"
 #include "game/data/BattleDataMng.h"
-#include "game/features/badges/FeatureNotiService.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/ServerTimeUpdated.h"
+#include "game/progression/FeatureNotiService.h"
 #include "game/progression/InventoryHelper.h"
 #include "game/progression/SummonData.h"
-#include "game/screens/features/rewards/DayLoginUIModal.h"
-#include "game/screens/features/rewards/OfflineRewardPopup.h"
 
 namespace fh {
 namespace {
@@ -79,7 +77,7 @@ void OfflineReward::CheckDailyLoginReward() {
     }
     _featureNotiService->GetSubcriber(FeatureType::DailyLogin).Set(claimable);
     if (claimable > 0 && HighestStage() >= kLoginPopupStage)
-        DayLoginUIModal::OpenMenu();
+        Broker::Publish(DailyLoginDue{});
 }
 
 void OfflineReward::CheckOfflineReward() {
@@ -108,7 +106,7 @@ Task<> OfflineReward::DoSummonItem() {
                          {CurrencyType::Item_Awaken_Stone, kAwakenStones.For(stageHours)}};
     earnings->current = Saturate(_offlineTime * 60);
     _userData->HoldQuitSave(true);
-    OfflineRewardPopup::OpenMenu(earnings);
+    Broker::Publish(OfflineEarningsDue{earnings});
     return {};
 }
 

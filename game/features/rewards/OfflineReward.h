@@ -2,6 +2,7 @@
 
 #include "framework/core/ZORBehaviour.h"
 #include "game/features/rewards/RewardConfig.h"
+#include "game/progression/RewardScreenData.h"
 
 namespace fh {
 
@@ -12,6 +13,14 @@ class InventoryHelper;
 class PlayerProfile;
 class ServerTimeUpdated;
 class SummonData;
+
+/// Published when the login track holds a day to claim, from the stage at which it greets the player.
+struct DailyLoginDue {};
+
+/// Published when the time away has earned something, for the player to see and claim.
+struct OfflineEarningsDue {
+    std::shared_ptr<OfflineRewardUIData> _earnings;
+};
 
 /// Greets a returning player, once for each start, with the day's login reward and the earnings of the time away.
 class OfflineReward : public ZORBehaviour {

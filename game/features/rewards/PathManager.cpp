@@ -2,8 +2,8 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/ui/Sprite.h"
-#include "game/features/badges/FeatureNotiService.h"
 #include "game/persistence/PlayerProfile.h"
+#include "game/progression/FeatureNotiService.h"
 
 namespace fh {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/ui/Label.h"
 #include "game/battle/formation/MainCharacterSpawner.h"
 #include "game/features/quests/SequenceQuestChangeEvent.h"
-#include "game/features/tutorial/TutorialChanged.h"
 #include "game/features/tutorial/TutorialObject.h"
+#include "game/features/tutorial/TutorialWidgets.h"
 #include "game/persistence/PlayerProfile.h"
-#include "game/screens/widgets/TypewriterEffect.h"
+#include "game/progression/TutorialChanged.h"
 #include "game/services/ZORTrackingMng.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
@@ -159,7 +159,7 @@ void TutorialMng::ShowChat(bool active, bool overidePos, Vec2 pos, const std::st
     if (active) {
         if (overidePos)
             _chatObject->GetRectTransform().SetAnchoredPosition(pos);
-        _chatContent->GetComponent<TypewriterEffect>()->StartTyping(Localization::Translate(content));
+        _chatContent->GetComponent<SpokenText>()->StartTyping(Localization::Translate(content));
     }
     _okBtn->SetActive(isHideOk);
     _heroImage->SetActive(characterTurn == kHeroSpeaks);

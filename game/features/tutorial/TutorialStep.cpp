@@ -5,7 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/features/tutorial/TutorialMng.h"
 #include "game/features/tutorial/TutorialObject.h"
-#include "game/screens/home/upgrades/HoldButton.h"
+#include "game/features/tutorial/TutorialWidgets.h"
 
 namespace fh {
 namespace {
@@ -108,7 +108,7 @@ void TutorialStep::PointAtTarget() {
         return;
     if (const Ref<Button> button = _targetObject->GetComponent<Button>())
         _click = button->onClick.Add(this, [this] { OntartGetClick(); });
-    if (const Ref<HoldButton> hold = _targetObject->GetComponent<HoldButton>())
+    if (const Ref<HoldControl> hold = _targetObject->GetComponent<HoldControl>())
         _buttonClickDis = hold->OnHold().Add(this, [this] { OntartGetClick(); });
     if (const Ref<Toggle> toggle = _targetObject->GetComponent<Toggle>())
         _toggle = toggle->onValueChanged.Add(this, [this](bool isOn) { OntartGetSlected(isOn); });

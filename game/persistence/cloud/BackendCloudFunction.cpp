@@ -37,7 +37,7 @@ void BackendCloudFunction::SignInAnonymously(Done onSuccess, Failed onError) {
 void BackendCloudFunction::SavePlayerData(std::string data) {
     if (!RequireSignedIn())
         return;
-    Log::Info("Data save: send request");
+    Log::Debug("Data save: send request");
     ReportWrite(_cloud->SetSave({.Data = std::move(data), .Name = user->displayName}));
 }
 
@@ -58,7 +58,7 @@ void BackendCloudFunction::GetLeaderboardTop(int count, std::function<void(std::
 void BackendCloudFunction::UploadLeaderboardScore(int score, std::string name) {
     if (!RequireSignedIn())
         return;
-    Log::Info("Data save: send request");
+    Log::Debug("Data save: send request");
     ReportWrite(_cloud->SetEntry({.UserID = user->userId, .Name = std::move(name), .StageScore = score}));
 }
 
@@ -89,7 +89,7 @@ void BackendCloudFunction::SetRemoteConfigDefaults() {
 Task<> BackendCloudFunction::FetchRemoteConfig(Done done) {
     if (!_initialized)
         co_return;
-    Log::Info("Fetching data...");
+    Log::Debug("Fetching data...");
     _fetchTime.reset();
     try {
         co_await _cloud->FetchSettings();
@@ -105,7 +105,7 @@ void BackendCloudFunction::ActivateRetrievedRemoteConfigValues(Done done) {
         return;
     AllowInterAds = _cloud->GetBoolSetting(kAllowInterAds);
     _cloud->ActivateSettings();
-    Log::Info("Remote data loaded and ready (last fetch time {}).", _fetchTime->ToString());
+    Log::Debug("Remote data loaded and ready (last fetch time {}).", _fetchTime->ToString());
     done();
 }
 
@@ -115,11 +115,11 @@ void BackendCloudFunction::InitGoogleSignIn() {
 }
 
 void BackendCloudFunction::OnTokenReceived(std::string_view /*token*/) {
-    Log::Info("Received Registration Token: ");
+    Log::Debug("Received Registration Token: ");
 }
 
 void BackendCloudFunction::OnMessageReceived(std::string_view sender) {
-    Log::Info("Received a new message from: {}", sender);
+    Log::Debug("Received a new message from: {}", sender);
 }
 
 Task<> BackendCloudFunction::GetNearbyLeaderboard(int /*range*/, NearbyCallback callback) {
@@ -151,21 +151,21 @@ Task<> BackendCloudFunction::CheckDependencies(std::function<void(bool)> callbac
 }
 
 Task<> BackendCloudFunction::RunAccountSignIn(Done onSuccess, Failed onError) {
-    Log::Info("SignIn -------1");
-    Log::Info("SignIn -------2");
+    Log::Debug("SignIn -------1");
+    Log::Debug("SignIn -------2");
     std::string token;
     try {
         token = co_await AccountDialog::ObtainToken(_webClientId);
-        Log::Info("SignIn -------33");
+        Log::Debug("SignIn -------33");
     } catch (const CloudError& error) {
-        Log::Info("SignIn -------33");
-        Log::Info("Login Fail:");
+        Log::Debug("SignIn -------33");
+        Log::Debug("Login Fail:");
         co_return onError(fmt::format("The account sign-in failed: {}", error.what()));
     } catch (const std::exception&) {
         Log::Exception(std::current_exception());
         co_return onError("excetion");
     }
-    Log::Info("The account sign-in is done");
+    Log::Debug("The account sign-in is done");
     try {
         user = co_await _cloud->SignInWithToken(token);
     } catch (const CloudError& error) {
@@ -189,7 +189,7 @@ Task<> BackendCloudFunction::RunAnonymousSignIn(Done onSuccess, Failed onError) 
 Task<> BackendCloudFunction::ReportWrite(Task<> write) {
     try {
         co_await write;
-        Log::Info("SavePlayerData ----------------------- Completed");
+        Log::Debug("SavePlayerData ----------------------- Completed");
     } catch (const CloudError& error) {
         Log::Error("SavePlayerData ----------------------- Failed: {}", error.what());
     }
@@ -199,7 +199,7 @@ Task<> BackendCloudFunction::ReadSave(std::function<void(std::optional<std::stri
     std::optional<std::string> data;
     try {
         const std::optional<CloudUserData> document = co_await _cloud->GetSave();
-        Log::Info("{}", document ? "LoadPlayerData------Done Result.Exists 22" : "No save found");
+        Log::Debug("{}", document ? "LoadPlayerData------Done Result.Exists 22" : "No save found");
         // The store keeps no empty save, so such an answer is garbled and must not pass for an account without one.
         if (!document || !document->Data.empty())
             data = document ? document->Data : "";
@@ -232,7 +232,7 @@ Task<> BackendCloudFunction::ReadRank(std::function<void(int)> callback, int use
 Task<> BackendCloudFunction::Rename(std::string name) {
     try {
         co_await _cloud->RenameSave(name);
-        Log::Info("Level updated successfully.");
+        Log::Debug("Level updated successfully.");
     } catch (const CloudError& error) {
         Log::Warning("Failed to update: {}", error.what());
     }

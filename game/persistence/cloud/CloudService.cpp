@@ -3,10 +3,10 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "game/data/BootScene.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/cloud/BackendCloudFunction.h"
-#include "game/screens/features/CloudConflictPopup.h"
-#include "game/startup/Boot.h"
+#include "game/persistence/cloud/SaveConflictPrompt.h"
 #include "platform/cloud/CloudClient.h"
 #include "platform/cloud/CloudConnection.h"
 #include "platform/device/Analytics.h"
@@ -204,7 +204,7 @@ Task<bool> CloudService::SignIn(const SignInKind* kind, bool isReloadGame) {
         co_return false;
     const eSocialLinkData link = _userData->MasterData()._linkedSocial.Value();
     if (link == kind->link && !(kind->IsAccount() && HasAccountChanged())) {
-        Log::Info("{}", kind->uploadLine);
+        Log::Debug("{}", kind->uploadLine);
         MarkResolved(*kind);
         UploadSaveGame();
     } else if (link == kind->link || link == eSocialLinkData::None || link == kAnonymous.link) {
@@ -214,34 +214,34 @@ Task<bool> CloudService::SignIn(const SignInKind* kind, bool isReloadGame) {
 }
 
 Task<bool> CloudService::Authenticate(const SignInKind* kind) {
-    Log::Info("{}", kind->startLine);
+    Log::Debug("{}", kind->startLine);
     const TaskSource<std::optional<std::string>> outcome;
     std::invoke(
         kind->signIn, *_cloudFunction, [outcome] { outcome.SetResult(std::nullopt); },
         [outcome](std::string message) { outcome.SetResult(std::move(message)); });
     const std::optional<std::string> failure = co_await outcome.GetTask();
     if (failure)
-        Log::Info("{} fail{}", kind->label, kind->IsAccount() ? ": " + *failure : "");
+        Log::Debug("{} fail{}", kind->label, kind->IsAccount() ? ": " + *failure : "");
     else
-        Log::Info("{} Done", kind->label);
+        Log::Debug("{} Done", kind->label);
     co_return !failure;
 }
 
 Task<bool> CloudService::ResolveCloudCopy(const SignInKind* kind, bool isReloadGame) {
-    Log::Info("{} load save game", kind->label);
+    Log::Debug("{} load save game", kind->label);
     const TaskSource<std::optional<std::string>> fetched;
     LoadSaveGame([fetched](std::optional<std::string> document) { fetched.SetResult(std::move(document)); });
     const std::optional<std::string> document = co_await fetched.GetTask();
     if (!document)
         co_return false;
-    Log::Info("{} load save game-- Done", kind->label);
+    Log::Debug("{} load save game-- Done", kind->label);
     if (document->empty()) {
-        Log::Info("{} load save game --- data empty", kind->label);
+        Log::Debug("{} load save game --- data empty", kind->label);
         Link(*kind);
         co_return true;
     }
 
-    Log::Info("{} load save game: conflict", kind->label);
+    Log::Debug("{} load save game: conflict", kind->label);
     const std::shared_ptr<MasterData> cloud = ReadCopy(*document);
     if (!cloud)
         co_return true;
@@ -249,7 +249,7 @@ Task<bool> CloudService::ResolveCloudCopy(const SignInKind* kind, bool isReloadG
     const TaskSource<bool> choice;
     _conflictPopup->BindData(_userData->MasterData(), *cloud, [choice](bool local) { choice.SetResult(local); });
     const bool keepsLocal = co_await choice.GetTask();
-    Log::Info("{} load save game: conflict selected {}", kind->label, keepsLocal ? "True" : "False");
+    Log::Debug("{} load save game: conflict selected {}", kind->label, keepsLocal ? "True" : "False");
     // Data that is about to be replaced stays unlinked: should that fail, it must not be uploaded at the next start.
     if (keepsLocal)
         Link(*kind);

@@ -9,7 +9,7 @@ class CloudClient;
 class Analytics;
 
 class Button;
-class CloudConflictPopup;
+class SaveConflictPrompt;
 class ICloudFunction;
 class PlayerProfile;
 class Preferences;
@@ -76,7 +76,7 @@ private:
     std::string _CloudSaveData;
     Ref<Button> _anonymousBtn;
     Ref<Button> _googleBtn;
-    Ref<CloudConflictPopup> _conflictPopup;
+    Ref<SaveConflictPrompt> _conflictPopup;
     std::function<void()> LoginDoneCB;
     DateTime _previousGetRank = WallClock::Now();
     /// The account whose cloud copy the local save may replace.

@@ -155,7 +155,7 @@ std::int64_t MasterPlayerDataRuntime::GetRemainingGeneratedTime(const std::strin
 
 void MasterPlayerDataRuntime::SaveData() {
     if (std::exchange(isProgressingSave, true))
-        return Log::Info("[Save Data is conflicting]");
+        return Log::Debug("[Save Data is conflicting]");
     LastSavedServerTime = serverTime;
     try {
         WriteFiles();
@@ -166,7 +166,7 @@ void MasterPlayerDataRuntime::SaveData() {
             throw;
         return;
     }
-    Log::Info("[Save Data is good]");
+    Log::Debug("[Save Data is good]");
     isProgressingSave = false;
 }
 

@@ -104,7 +104,7 @@ void PlayerBlessingBoost::Describe(Type<PlayerBlessingBoost>& type) {
 bool PlayerGeneralData::CheckIfRewardIsClaimable(DateTime serverTime) {
     const std::optional<DateTime> lastClaim = DateTime::Parse(lastClaimRewardDay.value_or(""));
     if (!lastClaim) {
-        Log::Info("Cant convert last string to dateTime");
+        Log::Debug("Cant convert last string to dateTime");
         return lastClaimRewardDay == "";
     }
     IsClaimed = false;

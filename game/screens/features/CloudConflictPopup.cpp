@@ -9,7 +9,7 @@ namespace fh {
 
 namespace {
 
-const RegisterType<CloudConflictPopup, Component> kCloudConflictPopup("CloudConflictPopup");
+const RegisterType<CloudConflictPopup, SaveConflictPrompt> kCloudConflictPopup("CloudConflictPopup");
 
 void ShowCopy(MasterData& data, Label& coin, Label& gem, Label& stage) {
     coin.SetText(BigString::ToUIString(data._currencyData.GetCurrencyByType(CurrencyType::Coin).Value(), 2, false));
@@ -35,7 +35,7 @@ void CloudConflictPopup::BindData(MasterData& local, MasterData& cloud, std::fun
     ShowCopy(local, *_localCoin, *_localGem, *_localStage);
     ShowCopy(cloud, *_cloudCoin, *_cloudGem, *_cloudStage);
     SetActive(true);
-    Log::Info("CloudConflictPopup ------ BindData {}", cloud.HeigestState().Value());
+    Log::Debug("CloudConflictPopup ------ BindData {}", cloud.HeigestState().Value());
 }
 
 void CloudConflictPopup::Start() {

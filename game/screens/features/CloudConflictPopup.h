@@ -1,20 +1,19 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "game/persistence/cloud/SaveConflictPrompt.h"
 
 namespace fh {
 
 class Button;
 class Label;
-class MasterData;
 
 /// Shows the local save beside the cloud's and lets the player keep one of them.
-class CloudConflictPopup : public Component {
+class CloudConflictPopup : public SaveConflictPrompt {
 public:
     static void Describe(Type<CloudConflictPopup>& type);
 
     /// `callback` gets true for the local copy.
-    void BindData(MasterData& local, MasterData& cloud, std::function<void(bool)> callback);
+    void BindData(MasterData& local, MasterData& cloud, std::function<void(bool)> callback) override;
 
     void Start() override;
 

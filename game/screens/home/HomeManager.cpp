@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/world/FollowCamera.h"
 #include "framework/screens/UIModalManager.h"
+#include "game/features/rewards/OfflineReward.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/BlessingMng.h"
 #include "game/progression/InventoryHelper.h"
@@ -12,6 +13,7 @@
 #include "game/screens/features/raid/DragonRaidUIModal.h"
 #include "game/screens/features/rewards/BattlePassUIModal.h"
 #include "game/screens/features/rewards/DayLoginUIModal.h"
+#include "game/screens/features/rewards/OfflineRewardPopup.h"
 #include "game/screens/features/settings/SettingUIModal.h"
 #include "game/screens/features/store/StoreUIModal.h"
 #include "game/screens/features/summon/SummonUIModal.h"
@@ -74,6 +76,12 @@ void HomeManager::Describe(Type<HomeManager>& type) {
     type.Method("CheatGem", &HomeManager::CheatGem);
     type.Method("CheatUnlockData", &HomeManager::CheatUnlockData);
     type.Method("UnlockAllConten", &HomeManager::UnlockAllConten);
+}
+
+void HomeManager::ZORAwake() {
+    Broker::Subscribe<DailyLoginDue>(this, [](const DailyLoginDue&) { DayLoginUIModal::OpenMenu(); });
+    Broker::Subscribe<OfflineEarningsDue>(
+        this, [](const OfflineEarningsDue& due) { OfflineRewardPopup::OpenMenu(due._earnings); });
 }
 
 void HomeManager::OnDependenciesReady() {

@@ -2,6 +2,7 @@
 
 #include "framework/core/ZORBehaviour.h"
 #include "game/data/GameItemType.h"
+#include "game/features/quests/QuestDestinations.h"
 
 namespace fh {
 
@@ -14,16 +15,16 @@ class PlayerProfile;
 struct UIModalStateUpdate;
 
 /// The home hub: through it every feature sends the player to a screen. No opener waits for its screen.
-class HomeManager : public ZORBehaviour {
+class HomeManager : public ZORBehaviour, public QuestDestinations {
 public:
     static void Describe(Type<HomeManager>& type);
 
-    void OpenHeromenu(int tab, int focusBtn);
-    void OpenSummonMenu(GameItemType itype);
-    void openDragon(int tab);
+    void OpenHeromenu(int tab, int focusBtn) override;
+    void OpenSummonMenu(GameItemType itype) override;
+    void openDragon(int tab) override;
     void OpenMagicMenu();
-    void OpenDungeon();
-    void OpenPowerMenu();
+    void OpenDungeon() override;
+    void OpenPowerMenu() override;
     void OpenDragonRaidMenu();
     void OpenBoostMenu();
     void OpenDailyQuest();
@@ -36,6 +37,7 @@ public:
     void UnlockAllConten();
 
 private:
+    void ZORAwake() override;
     void OnDependenciesReady() override;
 
     void BindButtons();

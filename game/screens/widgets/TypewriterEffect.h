@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "game/features/tutorial/TutorialWidgets.h"
 
 namespace fh {
 
 class Label;
 
 /// Writes a text into a label word by word.
-class TypewriterEffect : public Component {
+class TypewriterEffect : public Component, public SpokenText {
 public:
     static void Describe(Type<TypewriterEffect>& type);
 
-    /// Replaces any reveal that is running.
-    void StartTyping(std::string fullText);
+    void StartTyping(std::string fullText) override;
 
     void Start() override;
 

@@ -56,7 +56,7 @@ void AdsOvraMng::ShowInterAds(std::function<void()> callback) {
     if (!mIsInterAdsReady)
         return;
     mInterAdsCb = std::move(callback);
-    Log::Info("Showing Ad: {}", IntertialAdsPlacement);
+    Log::Debug("Showing Ad: {}", IntertialAdsPlacement);
     Platform::Get<PlacementAds>().Show(IntertialAdsPlacement, this);
     mIsInterAdsReady = false;
 }
@@ -68,17 +68,17 @@ void AdsOvraMng::ShowRewardVideo(RewardCallback callback) {
 }
 
 void AdsOvraMng::OnInitializationComplete() {
-    Log::Info("Ovra Ads initialization complete.");
+    Log::Debug("Ovra Ads initialization complete.");
     Load(IntertialAdsPlacement);
     Load(RewardAdsPlacement);
 }
 
 void AdsOvraMng::OnInitializationFailed(AdError error, const std::string& message) {
-    Log::Info("Ovra Ads Initialization Failed: {} - {}", NameOf(error), message);
+    Log::Debug("Ovra Ads Initialization Failed: {} - {}", NameOf(error), message);
 }
 
 void AdsOvraMng::OnOvraAdsAdLoaded(const std::string& placementId) {
-    Log::Info("OnOvraAdsAdLoaded Ad: {}", placementId);
+    Log::Debug("OnOvraAdsAdLoaded Ad: {}", placementId);
     MarkReady(placementId);
 }
 
@@ -88,7 +88,7 @@ void AdsOvraMng::OnOvraAdsFailedToLoad(const std::string& placementId, AdError e
 }
 
 void AdsOvraMng::OnOvraAdsShowFailure(const std::string& placementId, AdError error, const std::string& message) {
-    Log::Info("Error showing Ad Unit {}: {} - {}", placementId, NameOf(error), message);
+    Log::Debug("Error showing Ad Unit {}: {} - {}", placementId, NameOf(error), message);
     if (placementId == RewardAdsPlacement)
         ReportReward(false);
 }
@@ -104,16 +104,16 @@ void AdsOvraMng::OnOvraAdsShowComplete(const std::string& placementId, AdEnding 
 }
 
 void AdsOvraMng::OnOvraAdsReady(const std::string& placementId) {
-    Log::Info("Ovra Ads OnOvraAdsReady: {}", placementId);
+    Log::Debug("Ovra Ads OnOvraAdsReady: {}", placementId);
     MarkReady(placementId);
 }
 
 void AdsOvraMng::OnOvraAdsDidError(const std::string& message) {
-    Log::Info("Ovra Ads OnOvraAdsDidError: {}", message);
+    Log::Debug("Ovra Ads OnOvraAdsDidError: {}", message);
 }
 
 void AdsOvraMng::OnOvraAdsDidStart(const std::string& placementId) {
-    Log::Info("Ovra Ads OnOvraAdsDidStart: {}", placementId);
+    Log::Debug("Ovra Ads OnOvraAdsDidStart: {}", placementId);
 }
 
 void AdsOvraMng::Load(const std::string& placementId) {

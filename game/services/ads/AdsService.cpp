@@ -3,7 +3,6 @@
 #include "engine/core/Text.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/cloud/CloudService.h"
-#include "game/screens/features/notices/GeneralNotiPopupUIModal.h"
 #include "game/services/ads/MobileAdsService.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/device/Device.h"
@@ -161,7 +160,7 @@ Task<PlayedAdsState> AdsService::ShowRewarded(RewardAdsPlace place) {
         // A listener's fault must not cost the player the reward.
         Guarded([&] { Broker::Publish(MessageAdsShowed{NameOf(place), false}); });
     else
-        GeneralNotiPopupUIModal::OpenMenu(GeneralPopupData("No ads available,\nPlease try again later."));
+        Broker::Publish(MessageAdsFailed{NameOf(place)});
     co_return result;
 }
 

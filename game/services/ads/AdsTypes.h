@@ -50,6 +50,11 @@ struct MessageAdsShowed {
     bool isNoAdsUser = false;
 };
 
+/// Published when a rewarded advertisement was asked for and did not play to its end.
+struct MessageAdsFailed {
+    std::string _place;
+};
+
 /// Published before a rewarded advertisement is requested.
 struct MessageAdsAttempt {
     std::string _place;

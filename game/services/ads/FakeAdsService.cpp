@@ -12,13 +12,13 @@ constexpr int kPlayMs = 2000;
 } // namespace
 
 Task<PlayedAdsState> FakeAdsService::PlayRewardAdsAsync(std::string /*adsId*/, std::string /*adPlacementId*/) {
-    Log::Info("FakeAdsService Play");
+    Log::Debug("FakeAdsService Play");
     co_await Delay(kPlayMs);
     co_return PlayedAdsState::Completed;
 }
 
 Task<PlayedAdsState> FakeAdsService::PlayInterstitialAdsAsync(std::string /*adsId*/) {
-    Log::Info("FakeAdsService Play");
+    Log::Debug("FakeAdsService Play");
     co_return PlayedAdsState::Completed;
 }
 

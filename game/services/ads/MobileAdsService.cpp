@@ -31,7 +31,7 @@ Task<PlayedAdsState> MobileAdsService::PlayInterstitialAdsAsync(std::string /*ad
             LoadIntersAds();
         co_return PlayedAdsState::NotInit;
     }
-    Log::Info("Showing interstitial ad.");
+    Log::Debug("Showing interstitial ad.");
     _interstitialAd->Show();
     co_return PlayedAdsState::Completed;
 }
@@ -61,7 +61,7 @@ Task<> MobileAdsService::InitAdsPlace() {
 Task<MobileAdsService::Ad> MobileAdsService::LoadAdPlace(std::string adsId) {
     const FullScreenAd::LoadResult result = co_await FullScreenAd::Load(adsId, AdFormat::Rewarded);
     if (result.ad)
-        Log::Info("Rewarded ad loaded with response : {}", result.ad->GetResponseInfo());
+        Log::Debug("Rewarded ad loaded with response : {}", result.ad->GetResponseInfo());
     else
         Log::Error("Rewarded ad failed to load an ad with error : {}", NameOf(result.error));
     co_return result.ad;
@@ -104,7 +104,7 @@ Task<> MobileAdsService::FetchInterstitial() {
     const FullScreenAd::LoadResult result = co_await FullScreenAd::Load(_units.interstitial, AdFormat::Interstitial);
     if (!result.ad)
         co_return Log::Error("interstitial ad failed to load an ad with error : {}", NameOf(result.error));
-    Log::Info("Interstitial ad loaded with response : {}", result.ad->GetResponseInfo());
+    Log::Debug("Interstitial ad loaded with response : {}", result.ad->GetResponseInfo());
     _interstitialAd = result.ad;
     _interstitialAd->closed.Add(this, [this] { OnIntersAdsClosed(); });
     _isIntersAdsLoaded = true;

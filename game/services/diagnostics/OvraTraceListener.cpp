@@ -9,13 +9,13 @@ namespace {
 LogLevel LevelOf(TraceEventType type) {
     if (type == TraceEventType::Critical || type == TraceEventType::Error)
         return LogLevel::Error;
-    return type == TraceEventType::Warning ? LogLevel::Warning : LogLevel::Info;
+    return type == TraceEventType::Warning ? LogLevel::Warning : LogLevel::Debug;
 }
 
 } // namespace
 
 void OvraTraceListener::Write(std::string_view message) const {
-    Log::Write(LogLevel::Info, message);
+    Log::Write(LogLevel::Debug, message);
 }
 
 void OvraTraceListener::TraceData(std::string_view source, TraceEventType type, int id, std::string_view data) const {

@@ -102,20 +102,53 @@ TEST_F(RendererTest, AWorldCanvasFacesTheCameraBetweenTheWorldAndTheScreen) {
     EXPECT_EQ(At(0, -365), "0f0");
 }
 
+std::unique_ptr<Sprite> White() {
+    return std::make_unique<Sprite>(Vec2(100), [](int width, int height) {
+        Bitmap white(width, height);
+        std::ranges::fill(white.pixels, 255);
+        return white;
+    });
+}
+
 TEST_F(RendererTest, GoesOnDrawingWhenTheAtlasOverflows) {
     Screen::SetSize(540, 960);
     const Ref<Image> image =
         Show(R"(<Object name="I" size="1000 1000"><Image/></Object>)")->GetTransform().Find("I")->GetComponent<Image>();
     for (int picture = 0; picture < 24; ++picture) {
-        Sprite sprite(Vec2(100), [](int width, int height) {
-            Bitmap white(width, height);
-            std::ranges::fill(white.pixels, 255);
-            return white;
-        });
-        image->SetSprite(&sprite);
+        const std::unique_ptr<Sprite> sprite = White();
+        image->SetSprite(sprite.get());
         Draw();
         ASSERT_EQ(At(0, 0), "fff") << picture;
     }
+}
+
+TEST_F(RendererTest, TheAtlasGrowsForAFrameThatNeedsItAndStartsSmallAgainOnceFull) {
+    Screen::SetSize(540, 960);
+    // Pictures of 500 pixels: four fill the first atlas.
+    constexpr int kShown = 5;
+    std::string objects;
+    for (int index = 0; index < kShown; ++index)
+        objects += fmt::format(R"(<Object name="I{}" size="1000 1000"><Image/></Object>)", index);
+    const Transform& root = Show(objects)->GetTransform();
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    const auto showNew = [&](int index) {
+        root.Find(fmt::format("I{}", index))->GetComponent<Image>()->SetSprite(sprites.emplace_back(White()).get());
+    };
+    const Renderer& renderer = _window.GetRenderer();
+    const int smallest = renderer.AtlasSide();
+    for (int index = 0; index < kShown; ++index)
+        showNew(index);
+    Draw();
+    ASSERT_GT(renderer.AtlasSide(), smallest);
+
+    for (int index = 1; index < kShown; ++index)
+        root.Find(fmt::format("I{}", index))->SetActive(false);
+    for (int frame = 0; frame < 24 && renderer.AtlasSide() != smallest; ++frame) {
+        showNew(0);
+        Draw();
+        ASSERT_EQ(At(0, 0), "fff") << frame;
+    }
+    EXPECT_EQ(renderer.AtlasSide(), smallest);
 }
 
 } // namespace

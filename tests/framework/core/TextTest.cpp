@@ -19,6 +19,9 @@ TEST(BigString, ShowsThreeDigitsAndASuffix) {
     for (const auto& [value, text] : cases)
         EXPECT_EQ(BigString::ToUIString(value), text);
     EXPECT_EQ(BigString::ToUIString(0.8f), "0.8");
+    EXPECT_EQ(BigString::ToUIString(0.25, 2, true), "0.25");
+    EXPECT_EQ(BigString::ToUIString(0.102154520524721), "0.1");
+    EXPECT_EQ(BigString::ToUIString(0.0123456, 3), "0.012");
     EXPECT_EQ(BigString::ToUIString(1.5, 2, true), "2");
     EXPECT_THROW(BigString::ToUIString(500, 1), std::out_of_range);
 }

@@ -6,7 +6,7 @@
 #include "game/battle/modes/DardDragonMode.h"
 #include "game/battle/modes/EnemySpawner.h"
 #include "game/data/BattleDataMng.h"
-#include "game/features/tutorial/TutorialChanged.h"
+#include "game/progression/TutorialChanged.h"
 #include "game/screens/home/PowerPanel.h"
 #include "game/screens/home/hud/LosePopupUIModal.h"
 #include "tests/support/BattleTest.h"

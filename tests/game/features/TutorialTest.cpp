@@ -4,8 +4,8 @@
 #include "framework/screens/UIModalManager.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/features/quests/SequenceQuestChangeEvent.h"
-#include "game/features/tutorial/TutorialChanged.h"
 #include "game/features/tutorial/TutorialMng.h"
+#include "game/progression/TutorialChanged.h"
 #include "tests/support/GameTest.h"
 
 namespace fh {

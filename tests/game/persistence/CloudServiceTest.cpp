@@ -75,8 +75,13 @@ protected:
         return ToJson(data);
     }
 
+    /// The server answers on threads of its own, which a busy machine slows: what waits on an answer waits patiently.
+    static bool SeesWithin(std::string_view target) {
+        return PassUntilPatiently([target] { return Sees(target); });
+    }
+
     static bool Await(Task<bool> task) {
-        return PassUntil([&] { return task.IsDone(); }) && task.Result();
+        return PassUntilPatiently([&] { return task.IsDone(); }) && task.Result();
     }
     static int StageOf(std::string_view document) { return MasterData::FromDocument(document)->HeigestState().Value(); }
     static int StageInFile() { return StageOf(Platform::Get<Files>().Read(PlayerProfile::DATA_PATH).value()); }

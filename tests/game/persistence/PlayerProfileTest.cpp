@@ -1,5 +1,6 @@
 #include "game/persistence/PlayerProfile.h"
 
+#include "engine/assets/Localization.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "framework/screens/UIModalManager.h"
@@ -77,9 +78,22 @@ TEST_F(PlayerProfileTest, FirstStartIsSavedAfterThirtySecondsAndCountedByTheNext
     EXPECT_FALSE(profile->TakeSetAsideNotice());
 }
 
+/// A save of tiny values, which takes far more memory than text: `values` tutorial chapters without names.
+std::string ManyValues(std::size_t values) {
+    std::string text = R"({"_tutData":{"_finishedTut":["")";
+    for (std::size_t value = 1; value < values; ++value)
+        text += R"(,"")";
+    return text + "]}}";
+}
+
 TEST_F(PlayerProfileTest, UnreadableSavesAreEachSetAsideAndToldOnce) {
-    const std::vector<std::string> damaged = {"", ToJson(LateGameData()).substr(0, 5000),
-                                              R"({"_setting":{"Sound":null}})"};
+    // Cut short, holding a null the game cannot do without, holding no save at all, and too many values to take in.
+    const std::vector<std::string> damaged = {"",
+                                              ToJson(LateGameData()).substr(0, 5000),
+                                              R"({"_setting":{"Sound":null}})",
+                                              "{}",
+                                              R"({"zz":[1,2]})",
+                                              ManyValues(Serializer::kMostValues)};
     std::vector<std::string> names;
     for (const std::string& text : damaged) {
         Store(text);
@@ -114,6 +128,39 @@ TEST_F(PlayerProfileTest, ASaveThatIsNoFileIsSetAsideWithoutWaitingOrFillingMemo
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save))) << kind;
         fs::remove(save);
     }
+}
+
+TEST_F(PlayerProfileTest, ASaveThatIsThereButCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+    Start()->SaveData();
+    const auto saved = Stored();
+    const std::filesystem::path save = Folder().PathOf(PlayerProfile::DATA_PATH);
+    const auto forbidden = [&] {
+        std::filesystem::permissions(save, std::filesystem::perms::none);
+        DropFileOverrides();
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> faults = {{"not allowed to read", forbidden}};
+    if (!kSanitized)
+        faults.emplace_back("too many files are open", UseUpFileHandles);
+    Localization::Translate("save_cannot_be_read");
+    for (const auto& [reason, fault] : faults) {
+        EXPECT_EXIT(
+            {
+                fault();
+                const auto profile = Start();
+                const auto& refusal = Platform::Refusal();
+                const bool told = refusal && refusal->find(reason) != std::string::npos &&
+                                  refusal->find(PlayerProfile::DATA_PATH) != std::string::npos;
+                std::_Exit(told && !profile->LocalContext().TryGet<PlayerProfile>() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << reason;
+        std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(Stored(), saved) << reason;
+        EXPECT_FALSE(Folder().Exists(fmt::format("{}.damaged-1", PlayerProfile::DATA_PATH))) << reason;
+    }
+    // Nothing stops a start that reads the save in the end.
+    EXPECT_EQ(Start()->LocalContext().TryGet<PlayerProfile>(), _boot->GetComponent<PlayerProfile>());
+    EXPECT_FALSE(Platform::Refusal());
 }
 
 TEST_F(PlayerProfileTest, TornOrMutatedDocumentIsRefusedOrSavesAgain) {
@@ -176,7 +223,7 @@ TEST_F(PlayerProfileTest, CloudCopyIsCheckedAndRepairedBeforeItReplacesTheSave) 
     profile->SaveData();
     const auto previous = Stored();
     const MasterData& local = profile->MasterData();
-    for (const char* copy : {"", "null", "{\"_pla", R"({"_playerName":"Eve","_heigestState":null})"}) {
+    for (const char* copy : {"", "null", "{}", "{\"_pla", R"({"_playerName":"Eve","_heigestState":null})"}) {
         EXPECT_FALSE(profile->OverideMasterData(copy)) << copy;
         EXPECT_EQ(&profile->MasterData(), &local);
         EXPECT_EQ(Stored(), previous);

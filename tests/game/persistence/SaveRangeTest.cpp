@@ -2,9 +2,9 @@
 #include "engine/core/Json.h"
 #include "game/battle/GlobalConfig.h"
 #include "game/battle/combatants/CombatMessages.h"
-#include "game/features/tutorial/TutorialChanged.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/SaveRepair.h"
+#include "game/progression/TutorialChanged.h"
 #include "platform/storage/Files.h"
 #include "tests/support/BattleTest.h"
 

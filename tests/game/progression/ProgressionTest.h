@@ -2,8 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/features/badges/FeatureNotiService.h"
 #include "game/persistence/PlayerProfile.h"
+#include "game/progression/FeatureNotiService.h"
 #include "platform/storage/Files.h"
 #include "tests/support/EngineTest.h"
 

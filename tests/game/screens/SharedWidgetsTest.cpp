@@ -32,6 +32,34 @@ TEST_F(SharedWidgetsTest, EachToastPopsInAndGetsItsFullTime) {
     EXPECT_FALSE(Sees("MessageToast"));
 }
 
+TEST_F(SharedWidgetsTest, ToastsTakeTurnsAndKeepClearOfControls) {
+    SpawnOnCanvas(R"(<Object name="Wide" use="Button" anchor="fill-top" at="0 -200"
+                                                         size="0 700"/>)");
+    ToastMng::Instance()->Show("Slot", {});
+    ToastMng::Instance()->ShowPowerChanged("Power +1", {});
+    Pass(0.6);
+    EXPECT_TRUE(Sees("MessageToast") && !Sees("PowerToast"));
+    for (const char* name : {"Home", "Wide"}) {
+        const Rect control = Find(name)->GetRectTransform().GetWorldRect();
+        EXPECT_TRUE(Find("MessageToast")->GetRectTransform().GetWorldRect().Intersection(control).IsEmpty()) << name;
+    }
+    Pass(2.3);
+    EXPECT_TRUE(Sees("PowerToast") && !Sees("MessageToast"));
+}
+
+TEST_F(SharedWidgetsTest, OneHandShowsAtATimeTheLessonsFirst) {
+    SpawnOnCanvas(R"(<Object name="Quest" use="HintHand" active="true"/>
+                     <Object name="Row" use="HintHand" active="true"/>)");
+    EXPECT_TRUE(Sees("Quest/Finger") && !Sees("Row/Finger"));
+    const Ref<GameObject> lesson =
+        SpawnOnCanvas(R"(<Object name="Lesson" use="HintHand" active="true"><PointingHand _rank="0"/></Object>)");
+    EXPECT_TRUE(Sees("Lesson/Finger") && !Sees("Quest/Finger") && !Sees("Row/Finger"));
+    lesson->SetActive(false);
+    Find("Quest")->SetActive(false);
+    Step();
+    EXPECT_TRUE(Sees("Row/Finger"));
+}
+
 TEST_F(SharedWidgetsTest, TypewriterAddsAWordAStepAndANewTextReplacesTheOld) {
     SpawnOnCanvas(R"(<Object name="Chat" use="Text"><TypewriterEffect textUI="." delay="1"/></Object>)");
     const Ref<TypewriterEffect> typewriter = Find<TypewriterEffect>("Chat");

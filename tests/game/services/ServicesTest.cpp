@@ -23,7 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Speaker : AudioOutput {
-    void Play(const AudioClip& clip, float, float) override { heard.push_back(clip.address); }
+    void Play(const AudioClip& clip, const Playing&) override { heard.push_back(clip.address); }
     std::vector<std::string> heard;
 };
 

@@ -78,6 +78,22 @@ TEST_F(StartupTest, ALaterStartAppliesTheChosenLanguageAndIsQuick) {
     EXPECT_EQ(Logged("GetCountryFromIP"), 1);
 }
 
+TEST_F(StartupTest, TheLanguagePanelReachesEveryTabAndCoversNone) {
+    SwitchOn("device", "", "de");
+    Scenes::LoadNow("Loading");
+    ASSERT_TRUE(SeesWithin("LanguagePanel"));
+    // Three more than the panel shows at once, each a copy of the last tab.
+    const Ref<GameObject> last = Find("Language_id");
+    const std::vector<std::string> added{"Seventh", "Eighth", "Ninth"};
+    for (const std::string& name : added)
+        Instantiate(*last, last->GetTransform().GetParent())->SetName(name);
+    Pass(0.5);
+    for (const std::string& name : added)
+        Tap(name);
+    EXPECT_TRUE(CanTap("GuestSignIn"));
+    EXPECT_TRUE(CanTap("AccountButton"));
+}
+
 TEST_F(StartupTest, TheGameIsEnteredWithoutACloud) {
     for (const char* cloud : {"http://127.0.0.1:1", "/nowhere/store.db"}) {
         SwitchOn(cloud[0] == '/' ? "no store" : "no server", cloud);

@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/presentation/CoinFlyEffectManager.h"
 #include "game/features/quests/GameQuestManager.h"
 #include "game/progression/InventoryHelper.h"
-#include "game/screens/home/hud/CoinFlyEffectManager.h"
 #include "game/services/ads/AdsService.h"
 
 #include <fmt/format.h>

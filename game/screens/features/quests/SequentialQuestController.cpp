@@ -4,13 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/battle/presentation/CoinFlyEffectManager.h"
 #include "game/features/quests/GameQuestManager.h"
 #include "game/features/quests/SequenceQuestChangeEvent.h"
-#include "game/features/tutorial/TutorialChanged.h"
 #include "game/features/tutorial/TutorialMng.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/InventoryHelper.h"
-#include "game/screens/home/hud/CoinFlyEffectManager.h"
+#include "game/progression/TutorialChanged.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/screens/UIModal.h"
-#include "game/screens/features/rewards/RewardScreenData.h"
+#include "game/progression/RewardScreenData.h"
 
 namespace fh {
 

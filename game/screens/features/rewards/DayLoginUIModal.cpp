@@ -5,10 +5,10 @@
 #include "engine/ui/Label.h"
 #include "framework/core/BigString.h"
 #include "framework/screens/UIModalManager.h"
-#include "game/features/badges/FeatureNotiService.h"
 #include "game/features/rewards/OfflineReward.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/persistence/ServerTimeUpdated.h"
+#include "game/progression/FeatureNotiService.h"
 #include "game/progression/InventoryHelper.h"
 #include "game/services/ZORTrackingMng.h"
 

@@ -1,14 +1,12 @@
 #include "game/screens/home/hero/HeroItemDetailPopup.h"
 
 #include "engine/assets/Localization.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "framework/core/StringFormatter.h"
 #include "game/data/TroopDataMng.h"
-#include "game/features/quests/GameQuestManager.h"
 #include "game/persistence/PlayerProfile.h"
 #include "game/progression/InventoryHelper.h"
 #include "game/progression/PlayerAttribute.h"
@@ -24,7 +22,6 @@
 namespace fh {
 namespace {
 
-constexpr int kRollSides = 100;
 constexpr Color kSetBonusLit{1, 235 / 255.0f, 4 / 255.0f, 1};
 
 const RegisterType<HeroItemDetailPopup, TroopDetail> kHeroItemDetailPopup("HeroItemDetailPopup");
@@ -34,8 +31,6 @@ const RegisterType<HeroItemDetailPopup, TroopDetail> kHeroItemDetailPopup("HeroI
 void HeroItemDetailPopup::Describe(Type<HeroItemDetailPopup>& type) {
     type.Inject("_itemDataMng", &HeroItemDetailPopup::_itemDataMng);
     type.Inject("_userData", &HeroItemDetailPopup::_userData);
-    type.Inject("_playerAttribute", &HeroItemDetailPopup::_playerAttribute);
-    type.Inject("_questManager", &HeroItemDetailPopup::_questManager);
     type.Field("_mainAttribute", &HeroItemDetailPopup::_mainAttribute);
     type.Field("_setBonusAttribute", &HeroItemDetailPopup::_setBonusAttribute);
     type.Field("_setBonusRoot", &HeroItemDetailPopup::_setBonusRoot);
@@ -116,18 +111,8 @@ void HeroItemDetailPopup::Detach() {
 
 void HeroItemDetailPopup::Awaken() {
     _notitranform->SetActive(false);
-    const int star = _data->Star().Value();
-    if (star < hardCodeMaxStar && CanPayForStar()) {
-        _userData->MasterData()._currencyData.AddCurrency(CurrencyType::Item_Awaken_Stone, -StarPrice());
-        _questManager->UpdateQuestProgress(QuestTriggerType::StarUpItem_xTimes, 1);
-        const bool isSuccess =
-            Random::Shared().Range(0, kRollSides) <= _itemDataMng->GetItemStarUpRate(star, _data->Rarity());
-        if (isSuccess)
-            _data->Star().Add(1);
-        ShowUpgradeNoti(isSuccess);
-    }
-    if (int slot = 0; Hero().IsItemEqiped(_data->ID(), slot))
-        _playerAttribute->OnEquipItemChanged();
+    if (const std::optional<bool> won = _invenHelper->AwakenHeroItem(*_data, hardCodeMaxStar))
+        ShowUpgradeNoti(*won);
 }
 
 void HeroItemDetailPopup::CheckEquipmentSet() const {
@@ -158,20 +143,17 @@ bool HeroItemDetailPopup::IsSlotOpen() const {
 }
 
 int HeroItemDetailPopup::StarPrice() const {
-    return _itemDataMng->GetItemStarUpRequirement(_data->Star().Value(), _data->Rarity());
+    return _invenHelper->HeroItemStarPrice(*_data);
 }
 
 bool HeroItemDetailPopup::CanPayForStar() const {
-    return _data->Level().Value() > 0 && Stones().Value() >= StarPrice();
+    return _invenHelper->CanPayForHeroItemStar(*_data);
 }
 
 AttributeLayer HeroItemDetailPopup::MainAttributeOf(const HeroItemConfig& item) const {
     const UserItemGeneralData& owned =
         *_userData->MasterData()._troopData.GetItemData(item._id, GameItemType::HeroItem);
-    AttributeLayer main = _upgradeDataMng->GetItemAttributeAtLevel(item._id, owned.Level().Value());
-    main._value +=
-        main._value * static_cast<float>(_itemDataMng->GetItemStarUpBonus(owned.Star().Value(), item._rarity)) / 100;
-    return main;
+    return _upgradeDataMng->GetItemMainAttribute(item._id, owned.Level().Value(), owned.Star().Value());
 }
 
 void HeroItemDetailPopup::ShowKind() const {

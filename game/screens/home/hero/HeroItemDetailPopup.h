@@ -4,8 +4,6 @@
 
 namespace fh {
 
-class GameQuestManager;
-class PlayerAttribute;
 class PlayerProfile;
 class StarUIHelper;
 class TroopDataMng;
@@ -49,8 +47,6 @@ private:
 
     Ref<TroopDataMng> _itemDataMng;
     Ref<PlayerProfile> _userData;
-    Ref<PlayerAttribute> _playerAttribute;
-    Ref<GameQuestManager> _questManager;
     Ref<OwnedBonusUI> _mainAttribute;
     Ref<OwnedBonusUI> _setBonusAttribute;
     Ref<GameObject> _setBonusRoot;

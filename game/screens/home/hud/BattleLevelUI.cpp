@@ -2,14 +2,19 @@
 
 #include "engine/assets/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "framework/screens/UIModalManager.h"
 #include "game/battle/combatants/CombatMessages.h"
 #include "game/battle/session/BattleSimulator.h"
 #include "game/data/BattleDataMng.h"
+#include "game/screens/features/raid/DragonRaidRewardPopupUIModal.h"
+#include "game/screens/home/hud/BattleRewardPopup.h"
+#include "game/screens/home/hud/LosePopupUIModal.h"
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
 
@@ -32,11 +37,6 @@ void ShowIfAny(Ref<GameObject> part, bool shown) {
 }
 
 } // namespace
-
-std::string ModeTitle(const BattleDataMng& stages, GameMode mode) {
-    const GameModeUIConfig* config = stages.GetUIConfig(mode);
-    return config ? Localization::Translate(config->_name) : NameOf(mode);
-}
 
 void BattleLevelUI::Describe(Type<BattleLevelUI>& type) {
     type.Inject("_preferences", &BattleLevelUI::_preferences);
@@ -79,6 +79,10 @@ Task<> BattleLevelUI::ShowFadeImage() {
     co_await Tweens::Fade(this, _fadeLayer, 0, kFadeOutSeconds);
     if (!fade.IsCancelled())
         _fadeLayer->SetActive(false);
+}
+
+bool BattleLevelUI::IsFading() const {
+    return _fadeLayer && _fadeLayer->IsActiveInHierarchy() && _fadeLayer->GetAlpha() > 0;
 }
 
 void BattleLevelUI::SetLoop(bool loop) {
@@ -149,14 +153,24 @@ void BattleLevelUI::FireBoss() {
 void BattleLevelUI::ZORStart() {
     _fireBoss->onClick.Add(this, [this] { FireBoss(); });
     InitDragonRaidUI();
+    Broker::Subscribe<RaidRewardGranted>(
+        this, [](const RaidRewardGranted& raid) { DragonRaidRewardPopupUIModal::OpenMenu(raid._result); });
+}
+
+void BattleLevelUI::ShowDungeonReward(std::shared_ptr<RewardUIData> result) {
+    UIModalManager::OpenMenu<BattleRewardPopup>(std::move(result));
+}
+
+void BattleLevelUI::ShowDefeat() {
+    UIModalManager::OpenPopup<LosePopupUIModal>();
 }
 
 void BattleLevelUI::ZOROnEnable() {
-    Log::Info("{} was enabled by:\nframe {}", GetName(), Time::Frame());
+    Log::Debug("{} was enabled by:\nframe {}", GetName(), Time::Frame());
 }
 
 void BattleLevelUI::ZOROnDisable() {
-    Log::Info("{} was disabled by:\nframe {}", GetName(), Time::Frame());
+    Log::Debug("{} was disabled by:\nframe {}", GetName(), Time::Frame());
 }
 
 void BattleLevelUI::InitDragonRaidUI() {

@@ -2,13 +2,14 @@
 
 #include "engine/animation/Tween.h"
 #include "framework/core/ZORBehaviour.h"
-#include "game/data/GameMode.h"
+#include "game/battle/session/BattleHud.h"
 
 namespace fh {
 
 class BattleDataMng;
 class BattleSimulator;
 class Button;
+class CanvasGroup;
 class Image;
 class Label;
 class Preferences;
@@ -16,23 +17,21 @@ class Slider;
 class Sprite;
 struct UnDieDarkDragonEvent;
 
-/// The name of a mode in the player's language.
-std::string ModeTitle(const BattleDataMng& stages, GameMode mode);
-
 /// The display over the battle: the stage, its waves, the time left, the boss button and the raid boss's health.
-class BattleLevelUI : public ZORBehaviour {
+class BattleLevelUI : public ZORBehaviour, public BattleHud {
 public:
     static void Describe(Type<BattleLevelUI>& type);
 
-    /// Darkens the battle for a moment, to hide a change of scene.
-    Task<> ShowFadeImage();
-    /// Swaps the waves for the boss button, or back.
-    void SetLoop(bool loop);
-    /// `timeout` is in seconds; 0 for none.
-    void StartStage(int totalWave, GameMode mode, int stageIndex, int timeout);
-    void ActiveTimer(int maxValue);
-    void SetTimer(int value);
-    void StartWave(int w);
+    Task<> ShowFadeImage() override;
+    /// The card of `ShowFadeImage` is in sight, however little.
+    bool IsFading() const;
+    void SetLoop(bool loop) override;
+    void StartStage(int totalWave, GameMode mode, int stageIndex, int timeout) override;
+    void ActiveTimer(int maxValue) override;
+    void SetTimer(int value) override;
+    void StartWave(int w) override;
+    void ShowDungeonReward(std::shared_ptr<RewardUIData> result) override;
+    void ShowDefeat() override;
     void FireBoss();
 
 private:
@@ -66,7 +65,7 @@ private:
     Ref<Label> _timerValue;
     Ref<BattleSimulator> _battle;
     Ref<BattleDataMng> _battleData;
-    Ref<Image> _fadeLayer;
+    Ref<CanvasGroup> _fadeLayer;
     /// The preference that says the boss button was pointed out.
     std::string FireBosskey = "FireBossTut";
     Ref<GameObject> _dragonRaidUI;

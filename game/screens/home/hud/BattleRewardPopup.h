@@ -1,8 +1,6 @@
 #pragma once
 
-#include "framework/screens/UIModal.h"
-#include "game/data/GameMode.h"
-#include "game/data/Rewards.h"
+#include "game/battle/session/BattleHud.h"
 
 namespace fh {
 
@@ -11,19 +9,6 @@ class Button;
 class HomeManager;
 class InventoryHelper;
 class Label;
-
-/// A won or swept stage of a side mode, whose reward has been granted.
-struct RewardUIData : IScreenData {
-    /// From 0.
-    int _battleIndex = 0;
-    BattleReward _reward;
-    GameMode _mode = GameMode::NORMAL_MODE;
-    bool _isWin = false;
-    /// Runs once, however the popup is closed.
-    std::function<void()> _closeEvent;
-    std::function<void()> _restartEvent;
-    std::function<void()> _nextBattleEvent;
-};
 
 /// Lists a side mode's reward, and leads back to where the mode is entered.
 class BattleRewardPopup : public UIModal {

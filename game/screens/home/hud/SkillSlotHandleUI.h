@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/skills/SkillSlotView.h"
 #include "game/screens/home/slots/HeroSlotUI.h"
 
 namespace fh {
@@ -8,12 +9,14 @@ class AbilityBase;
 class HomeManager;
 
 /// A skill's button over the battle: it casts the skill and shows its cooldown. An empty one opens the skills screen.
-class SkillSlotHandleUI : public HeroSlotUI {
+class SkillSlotHandleUI : public HeroSlotUI, public SkillSlotView {
 public:
     static void Describe(Type<SkillSlotHandleUI>& type);
 
-    /// `a` is empty for a slot without a skill.
-    void AssigneAbility(Ref<AbilityBase> a);
+    Task<> Bind(SlotData d, GameItemType t, int slotIndex) override {
+        return HeroSlotUI::Bind(std::move(d), t, slotIndex);
+    }
+    void AssigneAbility(Ref<AbilityBase> a) override;
 
     void ZORStart() override;
     void Update() override;

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/battle/BattleMessages.h"
-#include "game/features/tutorial/TutorialChanged.h"
 #include "game/features/tutorial/TutorialMng.h"
 #include "game/progression/InventoryHelper.h"
+#include "game/progression/TutorialChanged.h"
 
 namespace fh {
 

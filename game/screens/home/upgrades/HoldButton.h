@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ZORBehaviour.h"
+#include "game/features/tutorial/TutorialWidgets.h"
 
 namespace fh {
 
@@ -8,11 +9,11 @@ class Button;
 
 /// Fires when its button is pressed, and then ever faster for as long as it is held.
 /// It ignores whether the button is interactable: `_active` alone decides.
-class HoldButton : public ZORBehaviour {
+class HoldButton : public ZORBehaviour, public HoldControl {
 public:
     static void Describe(Type<HoldButton>& type);
 
-    Signal<>& OnHold() { return _onHold; }
+    Signal<>& OnHold() override { return _onHold; }
     Ref<fh::Button> Button() const { return button; }
     /// Sets `_active`, and greys the button to match.
     void SetHoldActive(bool active);

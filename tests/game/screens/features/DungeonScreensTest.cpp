@@ -41,6 +41,10 @@ struct Dungeon {
     CurrencyType adKey;
 };
 
+void PrintTo(const Dungeon& dungeon, std::ostream* out) {
+    *out << dungeon.panel;
+}
+
 class EachDungeonTest : public DungeonScreensTest, public testing::WithParamInterface<Dungeon> {
 protected:
     static std::string Part(std::string_view path) { return fmt::format("{}/Details/{}", GetParam().panel, path); }

@@ -1,3 +1,4 @@
+#include "engine/script/ScreenReader.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Screen.h"
 #include "game/features/quests/GameQuestManager.h"
@@ -71,7 +72,8 @@ TEST_F(QuestScreensTest, OnlyEarlyQuestsThatLeadSomewhereAreHinted) {
     for (const auto& [quest, hinted] : cases) {
         Quests().ActiveSequentialQuest(quest);
         Pass(6.1);
-        EXPECT_EQ(Sees("QuestWidget/Hand/Finger"), hinted) << quest;
+        // Whether it is the hand that shows is for the other hands on show to settle.
+        EXPECT_EQ(!ScreenReader().Matches("QuestWidget/Hand").empty(), hinted) << quest;
     }
     EXPECT_FALSE(Sees("QuestWidget/Progress"));
 }

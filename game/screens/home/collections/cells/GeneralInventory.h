@@ -14,12 +14,12 @@ class Slider;
 void ShowCardProgress(const IInventoryUIData& item, Ref<Label> text, Ref<Slider> bar);
 
 /// The card of one item: its picture, texts, level and cards. Every widget is optional.
-class GeneralInventory : public Component {
+class GeneralInventory : public Component, public InventoryCardView {
 public:
     static void Describe(Type<GeneralInventory>& type);
 
     /// Lets go of the item shown before. An override calls the base first.
-    virtual void BindData(Ref<IInventoryUIData> data);
+    void BindData(Ref<IInventoryUIData> data) override;
     virtual void OnClick() {}
 
     void Start() override;

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/StringFormatter.h"
-#include "game/battle/abilities/SkillData.h"
+#include "game/data/SkillData.h"
 #include "game/data/TroopDataMng.h"
 #include "game/progression/UpgradeDataMng.h"
 #include "game/screens/home/collections/ArmyTroopMenu.h"
