@@ -2,6 +2,7 @@
 
 #include "cloud/CloudApi.h"
 #include "cloud/CloudStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/BuildSettings.h"
@@ -67,6 +68,25 @@ private:
     RequestQueue _queue{RequestQueue::Destination::Network};
 };
 
+/// The store of a game without a cloud server, reached through the locked folder like every file of the data folder.
+/// SQLite follows a link by itself, by name: one that leads out of the folder is set aside, as the game does with any
+/// file's, and the store begins anew in the folder.
+std::filesystem::path StoreInTheDataFolder() {
+    constexpr std::string_view kStore = "cloud.db";
+    Files& files = Platform::Get<Files>();
+    if (files.LeadsOut(kStore)) {
+        try {
+            const std::string unused = files.SetAside(kStore);
+            Log::Warning("{} is a link that leads out of the data folder, and is kept as {}",
+                         files.PathOf(kStore).string(), unused);
+        } catch (const FileError& error) {
+            Log::Error("{} leads out of the data folder and cannot be set aside: {}", files.PathOf(kStore).string(),
+                       error.what());
+        }
+    }
+    return files.PathThroughHandle(kStore);
+}
+
 } // namespace
 
 std::shared_ptr<CloudConnection> CloudConnection::CreateDefault() {
@@ -74,8 +94,7 @@ std::shared_ptr<CloudConnection> CloudConnection::CreateDefault() {
     if (HttpRequest::IsWebAddress(location))
         return std::make_shared<HttpConnection>(location);
     if (location.empty())
-        // Through the locked folder, like every file of the data folder.
-        return std::make_shared<InProcessConnection>(Platform::Get<Files>().PathThroughHandle("cloud.db"));
+        return std::make_shared<InProcessConnection>(StoreInTheDataFolder());
     return std::make_shared<InProcessConnection>(std::filesystem::absolute(location));
 }
 

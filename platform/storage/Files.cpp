@@ -135,6 +135,15 @@ bool Files::Exists(std::string_view name) const {
     return fstatat(_handle, PathOf(name).filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
+bool Files::LeadsOut(std::string_view name) const {
+    const int descriptor = Open(name, O_RDONLY);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return false;
+    }
+    return errno == EXDEV || errno == ELOOP;
+}
+
 std::uintmax_t Files::Size(std::string_view name) const {
     struct stat status;
     const bool found = fstatat(_handle, PathOf(name).filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;

@@ -51,6 +51,9 @@ public:
     std::filesystem::path PathThroughHandle(std::string_view name) const;
     /// Anything of that name, a link or a folder too.
     bool Exists(std::string_view name) const;
+    /// A link that leads out of the folder, or round in a loop: what a library that opens the file by name would
+    /// follow out.
+    bool LeadsOut(std::string_view name) const;
     /// 0 for a file that does not exist.
     std::uintmax_t Size(std::string_view name) const;
     /// Nothing when the file does not exist. Throws `NotAFileError` for anything that is not a regular file of at most
