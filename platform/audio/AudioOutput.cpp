@@ -30,7 +30,7 @@ public:
 
     void Play(const AudioClip& clip, const Playing& playing) override {
         _mixer.Start({.samples = _bank.Get(clip, playing.variant),
-                      .volume = Clamp01(playing.volume),
+                      .volume = std::max(playing.volume, 0.f),
                       .semitones = playing.semitones,
                       .priority = clip.recipe.priority});
     }

@@ -14,7 +14,7 @@ public:
 
     /// How one playing of a clip goes.
     struct Playing {
-        /// From 0 to 1.
+        /// 1 is the recipe's own level; a playing varied louder goes a little above it.
         float volume = 1;
         float semitones = 0;
         /// Which way of making the clip's sound, from 0.

@@ -8,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <numbers>
+#include <ranges>
+#include <thread>
 
 namespace fh {
 namespace {
@@ -339,6 +342,50 @@ TEST_F(AudioTest, ASoundAskedForAtOnceIsThereWhileTheRestAreStillMade) {
     ASSERT_TRUE(click);
     EXPECT_EQ(*click, Assets::Load<AudioClip>("ui_click")->recipe.Render());
     EXPECT_TRUE(bank.Get(*Assets::Load<AudioClip>("boss_fall")));
+}
+
+TEST_F(AudioTest, TheDevicePlaysAPlayingVariedLouderAsLoudAsItWasAsked) {
+    // SDL's disk driver writes what the device plays to a file, in time as a device would.
+    const std::filesystem::path heard = TempFolder() / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    Platform::SetUp({.dataFolder = TempFolder() / "data", .language = "en"});
+    AudioOutput& device = Platform::Get<AudioOutput>();
+    const Ref<AudioClip> click = Assets::Load<AudioClip>("ui_click");
+    constexpr float kLouder = 1.19f;
+    device.Play(*click, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    device.Play(*click, {.volume = kLouder});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Closes the device, and with it the file.
+    Platform::Replace<AudioOutput>(std::make_shared<AudioOutput>());
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    ASSERT_TRUE(std::filesystem::exists(heard)) << "the disk driver wrote nothing";
+    std::ifstream file(heard, std::ios::binary);
+    std::vector<std::int16_t> samples(std::filesystem::file_size(heard) / sizeof(std::int16_t));
+    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    // The two clicks lie either side of the longest silence between them.
+    const auto sounding = [](std::int16_t sample) { return sample != 0; };
+    const auto first = std::ranges::find_if(samples, sounding);
+    const auto last = std::ranges::find_if(samples | std::views::reverse, sounding).base();
+    ASSERT_LT(first, last);
+    auto gapStart = first, gapEnd = first;
+    for (auto at = std::find(first, last, std::int16_t{0}); at < last;) {
+        const auto end = std::find_if(at, last, sounding);
+        if (end - at > gapEnd - gapStart)
+            gapStart = at, gapEnd = end;
+        at = std::find(end, last, std::int16_t{0});
+    }
+    const auto peak = [](auto from, auto to) {
+        int most = 0;
+        for (auto at = from; at < to; ++at)
+            most = std::max(most, std::abs(static_cast<int>(*at)));
+        return static_cast<float>(most);
+    };
+    ASSERT_GT(gapEnd - gapStart, static_cast<long>(0.2 * kRate));
+    EXPECT_NEAR(Decibels(peak(gapEnd, last) / peak(first, gapStart)), Decibels(kLouder), 0.1f);
 }
 
 } // namespace
