@@ -80,10 +80,9 @@ void main() {
     float brightest = max(max(max(n, s), max(e, w)), m);
     float darkest = min(min(min(n, s), min(e, w)), m);
     float range = brightest - darkest;
-    if (range < max(kLeastThreshold, brightest * kThreshold)) {
-        pixel = middle;
-        return;
-    }
+    // The picture is already in place: a pixel off the edges is left as it is, and a block of them ends here.
+    if (range < max(kLeastThreshold, brightest * kThreshold))
+        discard;
     float nw = Near(-1, 1);
     float ne = Near(1, 1);
     float sw = Near(-1, -1);
@@ -221,14 +220,12 @@ void WorldRenderer::Draw(unsigned framebuffer, const Rect& visible) {
     const gl::RenderTarget& target = Sized(_screen, high - low, SamplesFor(_antialiasing));
     _screenDrawn = true;
     Render(camera, whole.Size().x / whole.Size().y, {inPicture(low), inPicture(high)}, target, _triangles);
-    if (_smoothing) {
-        Smooth(target, framebuffer, low);
-        return;
-    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, target.Width(), target.Height(), low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    if (_smoothing)
+        Smooth(target, framebuffer, low);
 }
 
 void WorldRenderer::EndFrame() {

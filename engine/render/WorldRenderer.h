@@ -49,7 +49,7 @@ private:
     void Render(const Camera& camera, float aspect, const Rect& visible, const gl::RenderTarget& target,
                 Triangles& triangles);
     void DrawTriangles(const std::vector<WorldVertex>& vertices, gl::Buffer& buffer);
-    /// Draws the target's texture at `at` in the framebuffer, with its edges smoothed.
+    /// Smooths the edges of the target's texture, drawn already at `at` in the framebuffer.
     void Smooth(const gl::RenderTarget& target, unsigned framebuffer, glm::ivec2 at);
 
     Antialiasing _antialiasing;
