@@ -56,11 +56,11 @@ TEST_F(BattleSoundTest, ALateBattleMinuteLeftAloneIsHeardAtAnEvenLevelWithNoSoun
     const double start = Time::Now(Clock::Real);
     Pass(kMinute);
 
-    // Each way of making a sound counts as a sound of its own, as it is heard as one.
-    std::map<std::pair<std::string, int>, int> plays;
+    // A sound is counted by what it is, whichever way of making it played: a volley of arrows is heard as arrows.
+    std::map<std::string, int> plays;
     std::map<std::string, AudioOutput::Playing> last;
     for (const Recorder::Heard& sound : recorder->heard) {
-        ++plays[{sound.clip->address, sound.playing.variant}];
+        ++plays[sound.clip->address];
         const auto before = last.find(sound.clip->address);
         if (before != last.end())
             EXPECT_FALSE(before->second.variant == sound.playing.variant &&
@@ -71,7 +71,7 @@ TEST_F(BattleSoundTest, ALateBattleMinuteLeftAloneIsHeardAtAnEvenLevelWithNoSoun
     ASSERT_GT(recorder->heard.size(), 60u);
     const auto commonest = std::ranges::max_element(plays, {}, [](const auto& entry) { return entry.second; });
     EXPECT_LE(commonest->second * 4, static_cast<int>(recorder->heard.size()))
-        << commonest->first.first << " " << commonest->first.second;
+        << commonest->first << " played " << commonest->second << " of " << recorder->heard.size();
 
     const std::vector<float> minute = recorder->Mix(start, kMinute);
     EXPECT_NEAR(Loudness::Integrated(minute, kRate), -18, 1.5);
