@@ -16,10 +16,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <unistd.h>
 
 namespace fh {
@@ -217,7 +219,10 @@ void Drive::ExpectWhole(const ScriptLine& line) {
 }
 
 void Drive::PrintFaults(const ScriptLine&) {
-    Print(Json(ScreenReader().LayoutFaults()));
+    const ScreenReader reader;
+    std::vector<std::string> faults = reader.LayoutFaults();
+    std::ranges::move(reader.CoveredControls(), std::back_inserter(faults));
+    Print(Json(faults));
 }
 
 void Drive::PrintInterface(const ScriptLine&) {

@@ -223,13 +223,40 @@ std::vector<ScreenElement> ScreenReader::Elements(std::optional<Rect> within) co
     return elements;
 }
 
-std::vector<std::string> ScreenReader::LayoutFaults(const GameObject* within) const {
+std::size_t ScreenReader::TopLayer() const {
     const Rect canvas{Vec2(0), Screen::CanvasSize()};
     std::size_t layer = 0;
     for (std::size_t index = 0; index < _graphics.size(); ++index) {
         if (AreaOf(_areas[index]) >= kLayerShare * AreaOf(canvas) && _graphics[index].alpha > kFaintest)
             layer = index;
     }
+    return layer;
+}
+
+std::vector<std::string> ScreenReader::CoveredControls() const {
+    std::vector<std::string> faults;
+    std::unordered_set<const GameObject*> seen;
+    for (std::size_t index = TopLayer(); index < _graphics.size(); ++index) {
+        if (!Shows(index))
+            continue;
+        const Ref<GameObject> control = EventSystem::PressTarget(&_graphics[index].graphic->GetObject());
+        if (!control || !seen.insert(control.Get()).second)
+            continue;
+        // What a list has scrolled out of view is hidden, not covered; and a panel that drops over buttons for a while
+        // covers them on purpose. A control over another is a mistake.
+        if (!Obstacle(*control).starts_with("it is covered by "))
+            continue;
+        const Ref<GameObject> cover =
+            EventSystem::PressTarget(TakerAt(control->GetRectTransform().GetWorldRect().Center()));
+        if (cover && cover != control)
+            faults.push_back(fmt::format("out of reach: {} lies under {}", control->GetPath(), cover->GetPath()));
+    }
+    return faults;
+}
+
+std::vector<std::string> ScreenReader::LayoutFaults(const GameObject* within) const {
+    const Rect canvas{Vec2(0), Screen::CanvasSize()};
+    const std::size_t layer = TopLayer();
     std::vector<std::string> faults;
     struct Text {
         std::size_t index;

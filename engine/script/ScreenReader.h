@@ -51,8 +51,13 @@ public:
     /// that does not show its whole text, two texts that overlap, a text that something drawn later covers, or one
     /// closer to the screen's side than its margin. Each names the labels it is about. Limited to `within` if given.
     std::vector<std::string> LayoutFaults(const GameObject* within = nullptr) const;
+    /// The controls of the topmost layer that another control lies over, so that a press at their centre goes to that
+    /// one instead, such as a tab that a button was moved onto. Each names both.
+    std::vector<std::string> CoveredControls() const;
 
 private:
+    /// The first graphic of the topmost layer: the last one that covers the whole canvas, or the first of all.
+    std::size_t TopLayer() const;
     bool Shows(std::size_t index) const;
     /// Where the text of a label stands on the canvas, or none for what is no label or shows no whole text.
     std::optional<Rect> TextArea(std::size_t index) const;

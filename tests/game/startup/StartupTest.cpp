@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Localization.h"
+#include "engine/script/ScreenReader.h"
 #include "engine/ui/Canvas.h"
 #include "game/startup/Boot.h"
 #include "game/startup/IntroHelperMng.h"
@@ -7,8 +8,15 @@
 #include "platform/storage/Preferences.h"
 #include "tests/support/BootTest.h"
 
+#include <gmock/gmock.h>
+
 namespace fh {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// A geolocation service with one answer.
 struct Geolocation : HttpClient {
@@ -92,6 +100,21 @@ TEST_F(StartupTest, TheLanguagePanelReachesEveryTabAndCoversNone) {
         Tap(name);
     EXPECT_TRUE(CanTap("GuestSignIn"));
     EXPECT_TRUE(CanTap("AccountButton"));
+}
+
+TEST_F(StartupTest, ATabThatAButtonLiesOverIsReported) {
+    SwitchOn("device", "", "de");
+    Scenes::LoadNow("Loading");
+    ASSERT_TRUE(SeesWithin("LanguagePanel"));
+    Pass(0.5);
+    EXPECT_THAT(ScreenReader().CoveredControls(), IsEmpty());
+
+    // Up by two rows, onto the lowest row that shows.
+    RectTransform& guest = Find("GuestSignIn")->GetRectTransform();
+    guest.SetAnchoredPosition(guest.GetAnchoredPosition() + Vec2(0, 260));
+    Pass(0.1);
+    EXPECT_THAT(ScreenReader().CoveredControls(),
+                ElementsAre(AllOf(HasSubstr("Languages/Content/Language_th lies under"), HasSubstr("GuestSignIn"))));
 }
 
 TEST_F(StartupTest, TheGameIsEnteredWithoutACloud) {
