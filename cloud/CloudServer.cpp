@@ -602,6 +602,9 @@ public:
                 _acceptor.bind(entry.endpoint(), failed);
             if (!failed)
                 _acceptor.listen(asio::socket_base::max_listen_connections, failed);
+            // So that taking the connections that wait stops when there are none.
+            if (!failed)
+                _acceptor.non_blocking(true, failed);
             if (!failed)
                 return _acceptor.local_endpoint().port();
             _acceptor.close(failed);
@@ -623,8 +626,22 @@ private:
                 return;
             if (!error)
                 Take(std::move(socket));
+            TakeWaiting();
             Accept();
         });
+    }
+
+    /// Takes the connections that wait already. One at a time, a burst of them was taken as slowly as the queue that
+    /// their own requests fill turned, and a client that came after them waited as long for its first answer.
+    void TakeWaiting() {
+        constexpr int kTakenAtOnce = 128;
+        for (int taken = 0; taken < kTakenAtOnce; ++taken) {
+            error_code error;
+            tcp::socket socket = _acceptor.accept(asio::make_strand(_io), error);
+            if (error)
+                return;
+            Take(std::move(socket));
+        }
     }
 
     void Take(tcp::socket socket) {

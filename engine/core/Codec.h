@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace fh {
@@ -117,6 +118,10 @@ public:
     virtual void Clear(void* map) const = 0;
     /// Puts a default value under `key`, in the place of any that is there, and returns it.
     virtual void* Renew(void* map, const void* key) const = 0;
+    /// Renews entry after entry of one pass over `map`, as `Renew` does. Once the map is large it finds the keys that
+    /// are there through an index, so that reading or copying a map of many keys costs about their number, not its
+    /// square. Nothing else may change the map while it is in use.
+    virtual std::function<void*(const void* key)> Renewer(void* map) const = 0;
     virtual void ForEach(const void* map, const std::function<void(const void*, const void*)>& visit) const = 0;
 };
 
@@ -243,6 +248,26 @@ struct CodecFor<OrderedMap<K, V>> final : CodecBase<OrderedMap<K, V>, MapCodec> 
     void Clear(void* map) const override { this->Typed(map).Clear(); }
     void* Renew(void* map, const void* key) const override {
         return &(this->Typed(map)[*static_cast<const K*>(key)] = V{});
+    }
+    std::function<void*(const void*)> Renewer(void* map) const override {
+        if constexpr (requires(const K& key) { std::hash<K>{}(key); }) {
+            constexpr int kIndexedFrom = 32;
+            return [&typed = this->Typed(map), index = std::unordered_map<K, V*>()](const void* key) mutable -> void* {
+                const K& typedKey = *static_cast<const K*>(key);
+                if (index.empty() && typed.Count() < kIndexedFrom)
+                    return &(typed[typedKey] = V{});
+                if (index.empty()) {
+                    for (auto& [present, value] : typed)
+                        index.emplace(present, &value);
+                }
+                const auto [found, added] = index.try_emplace(typedKey, nullptr);
+                if (added)
+                    found->second = &typed.AddAbsent(typedKey);
+                return &(*found->second = V{});
+            };
+        } else {
+            return [this, map](const void* key) { return Renew(map, key); };
+        }
     }
     void ForEach(const void* map, const std::function<void(const void*, const void*)>& visit) const override {
         for (const auto& [key, value] : this->Typed(map))

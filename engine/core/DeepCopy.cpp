@@ -22,9 +22,8 @@ void CopyList(const ListCodec& codec, void* to, const void* from, const Remap& r
 
 void CopyMap(const MapCodec& codec, void* to, const void* from, const Remap& remap) {
     codec.Clear(to);
-    codec.ForEach(from, [&](const void* key, const void* value) {
-        DeepCopy(codec.Element(), codec.Renew(to, key), value, remap);
-    });
+    const auto renew = codec.Renewer(to);
+    codec.ForEach(from, [&](const void* key, const void* value) { DeepCopy(codec.Element(), renew(key), value, remap); });
 }
 
 void CopyHeld(const HolderCodec& codec, void* to, const void* from, const Remap& remap) {

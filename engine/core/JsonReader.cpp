@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 namespace fh {
 namespace {
@@ -293,11 +295,12 @@ private:
         if (!json.is_object())
             Mismatch(json, "a table");
         const std::shared_ptr<void> key = codec.Key().Make();
+        const auto renew = codec.Renewer(map);
         Mistakes mistakes;
         for (auto entry = json.begin(); entry != json.end(); ++entry) {
             mistakes.Entry(_authored, entry.key(), [&] {
                 Reader(true, nullptr).Read(entry.key(), codec.Key(), key.get());
-                Read(*entry, codec.Element(), codec.Renew(map, key.get()));
+                Read(*entry, codec.Element(), renew(key.get()));
             });
         }
         mistakes.Report();
@@ -319,6 +322,103 @@ private:
 
     bool _authored;
     ReferenceResolver* _resolver;
+};
+
+/// Builds a document as the library's own parser does, with the same rule for a key that an object repeats: it keeps
+/// the place of its first time and the value of its last. An object with many keys finds a repeated one through an
+/// index rather than by comparing it with every key before it, which made reading such an object cost their square.
+class DocumentBuilder {
+public:
+    /// Below this many keys, comparing with each costs less than an index would.
+    static constexpr std::size_t kIndexedFrom = 32;
+
+    explicit DocumentBuilder(Json& root) : _root(root) {}
+
+    bool null() { return Place(nullptr); }
+    bool boolean(bool value) { return Place(value); }
+    bool number_integer(Json::number_integer_t value) { return Place(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Place(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Place(value); }
+    bool string(Json::string_t& value) { return Place(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Place(std::move(value)); }
+
+    bool start_object(std::size_t) {
+        Place(Json::value_t::object);
+        _open.push_back({_placed});
+        return true;
+    }
+
+    bool key(Json::string_t& key) {
+        Open& open = _open.back();
+        // The entries in order: the object's own [] looks a key up.
+        Json::object_t::Container& object = *open.value->get_ptr<Json::object_t*>();
+        std::size_t at = object.size();
+        if (object.size() >= kIndexedFrom) {
+            if (open.index.empty()) {
+                for (std::size_t index = 0; index < object.size(); ++index)
+                    open.index.emplace(object[index].first, index);
+            }
+            at = open.index.try_emplace(key, at).first->second;
+        } else {
+            const auto found =
+                std::find_if(object.begin(), object.end(), [&](const auto& entry) { return entry.first == key; });
+            at = static_cast<std::size_t>(found - object.begin());
+        }
+        if (at == object.size())
+            object.emplace_back(std::move(key), nullptr);
+        _element = &object[at].second;
+        return true;
+    }
+
+    bool end_object() {
+        _open.pop_back();
+        return true;
+    }
+
+    bool start_array(std::size_t) {
+        Place(Json::value_t::array);
+        _open.push_back({_placed});
+        return true;
+    }
+
+    bool end_array() {
+        _open.pop_back();
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    struct Open {
+        Json* value;
+        /// Where each key stands in the object, once it has many.
+        std::unordered_map<std::string, std::size_t> index{};
+    };
+
+    template <class Value>
+    bool Place(Value&& value) {
+        if (_open.empty()) {
+            _root = Json(std::forward<Value>(value));
+            _placed = &_root;
+        } else if (Json* list = _open.back().value; list->is_array()) {
+            Json::array_t& entries = *list->get_ptr<Json::array_t*>();
+            entries.emplace_back(std::forward<Value>(value));
+            _placed = &entries.back();
+        } else {
+            *_element = Json(std::forward<Value>(value));
+            _placed = _element;
+        }
+        return true;
+    }
+
+    Json& _root;
+    std::vector<Open> _open;
+    /// The value of the key read last.
+    Json* _element = nullptr;
+    Json* _placed = nullptr;
 };
 
 } // namespace
@@ -356,7 +456,10 @@ void CheckNesting(std::string_view text, int deepest, std::size_t mostValues) {
 Json Parse(std::string_view text) {
     CheckNesting(text, kDeepestNesting, kMostValues);
     try {
-        return Json::parse(text);
+        Json document;
+        DocumentBuilder builder(document);
+        Json::sax_parse(text, &builder);
+        return document;
     } catch (const Json::exception& error) {
         throw DataError(error.what());
     }

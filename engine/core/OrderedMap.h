@@ -41,6 +41,9 @@ public:
         return _entries.emplace_back(key, Value{}).second;
     }
 
+    /// Adds a default value for a key that the caller knows to be absent, without looking for it.
+    Value& AddAbsent(const Key& key) { return _entries.emplace_back(key, Value{}).second; }
+
     bool Remove(const Key& key) {
         return _entries.remove_if([&](const Entry& entry) { return entry.first == key; }) > 0;
     }

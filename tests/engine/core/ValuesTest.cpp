@@ -2,6 +2,8 @@
 #include "engine/core/Math.h"
 #include "tests/support/EngineTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace fh {
 namespace {
 
@@ -88,6 +90,60 @@ TEST(Json, RejectsWhatDoesNotFit) {
         Purse purse;
         EXPECT_THROW(FromJson(text, purse), DataError) << text.substr(0, 40);
     }
+}
+
+TEST(Json, AKeyGivenTwiceKeepsThePlaceOfItsFirstAndTheValueOfItsLast) {
+    // An object of many keys is read through an index; past the first few dozen the rule must stay the same.
+    std::string many = "{";
+    for (int key = 0; key < 100; ++key)
+        many += fmt::format(R"("k{}":{},)", key, key);
+    many += R"("k0":"again","k99":[1,{"k5":1,"k5":2}],"k40":{"x":1},"k40":null,"last":true})";
+    const Json read = Serializer::Parse(many);
+    ASSERT_EQ(read.size(), 101u);
+    EXPECT_EQ(read.begin().key(), "k0");
+    EXPECT_EQ(read["k0"], "again");
+    EXPECT_EQ(read["k40"], nullptr);
+    EXPECT_EQ(read["k99"].dump(), R"([1,{"k5":2}])");
+    EXPECT_EQ((--read.end()).key(), "last");
+
+    for (const std::string& text :
+         {std::string(R"({"a":1,"b":2,"a":3})"), std::string(R"({"a":{"x":1},"b":0,"a":[2]})"),
+          std::string(R"([{"a":1,"a":{"a":2,"a":3}},{}])"), many}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_EQ(Serializer::Parse(text), Json::parse(text));
+    }
+    EXPECT_EQ(Serializer::Parse(R"({"a":1,"b":2,"a":3})").dump(), R"({"a":3,"b":2})");
+}
+
+struct Ledger {
+    static void Describe(Type<Ledger>& type) {
+        type.Field("byName", &Ledger::byName);
+        type.Field("byNumber", &Ledger::byNumber);
+    }
+
+    OrderedMap<std::string, int> byName{{"k3", -1}, {"kept", -2}};
+    OrderedMap<int, int> byNumber{{3, -1}, {-5, -2}};
+};
+
+TEST(Json, AMapOfManyKeysIsReadAndCopiedAsOneOfAFew) {
+    // Past a few dozen entries, keys are found through an index: a key already there keeps its place, "01" is 1.
+    std::string names;
+    std::string numbers;
+    Ledger expected;
+    for (int key = 0; key < 100; ++key) {
+        names += fmt::format(R"({}"k{}":{})", key ? "," : "", key, key);
+        numbers += fmt::format(R"({}"{}":{})", key ? "," : "", key, key);
+        expected.byName[fmt::format("k{}", key)] = key;
+        expected.byNumber[key] = key;
+    }
+    numbers += R"(,"03":33,"-5":55)";
+    expected.byNumber[3] = 33;
+    expected.byNumber[-5] = 55;
+    Ledger read;
+    FromJson(fmt::format(R"({{"byName":{{{}}},"byNumber":{{{}}}}})", names, numbers), read);
+    EXPECT_EQ(ToJson(read), ToJson(expected));
+    EXPECT_EQ(ToJson(read).substr(0, 30), R"({"byName":{"k3":3,"kept":-2,"k)");
+    EXPECT_EQ(ToJson(DeepCopyOf(read)), ToJson(expected));
 }
 
 TEST(Cell, SurvivesWritesAndDisposalDuringDelivery) {
