@@ -23,7 +23,8 @@ void CopyList(const ListCodec& codec, void* to, const void* from, const Remap& r
 void CopyMap(const MapCodec& codec, void* to, const void* from, const Remap& remap) {
     codec.Clear(to);
     const auto renew = codec.Renewer(to);
-    codec.ForEach(from, [&](const void* key, const void* value) { DeepCopy(codec.Element(), renew(key), value, remap); });
+    codec.ForEach(from,
+                  [&](const void* key, const void* value) { DeepCopy(codec.Element(), renew(key), value, remap); });
 }
 
 void CopyHeld(const HolderCodec& codec, void* to, const void* from, const Remap& remap) {
