@@ -34,6 +34,15 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
+/// Each connection runs on a strand of its own. Naming the strand's type, rather than leaving the library's default
+/// of an executor that could be any, spares every read, write and timer a round of type erasure.
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = asio::basic_stream_socket<tcp, Strand>;
+using PlainStream = beast::basic_stream<tcp, Strand>;
+using TlsStream = beast::ssl_stream<PlainStream>;
+using Timer =
+    asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Strand>;
+
 /// The threads that wait on the connections and carry out their requests, at the least. A request holds its thread
 /// while the store answers it, so these are what let that many requests wait on the database at once.
 constexpr unsigned kThreads = 16;
@@ -305,11 +314,11 @@ struct Shared {
 /// strand; only the store's answer is worked out elsewhere.
 template <class Stream>
 class HttpConnection final : public Link, public std::enable_shared_from_this<HttpConnection<Stream>> {
-    static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+    static constexpr bool kTls = !std::is_same_v<Stream, PlainStream>;
 
 public:
     template <class... Tls>
-    HttpConnection(Shared& shared, tcp::socket socket, const asio::ip::address& peer, bool counted, Tls&... tls)
+    HttpConnection(Shared& shared, Socket socket, const asio::ip::address& peer, bool counted, Tls&... tls)
         : _shared(shared), _stream(std::move(socket), tls...), _timer(_stream.get_executor()), _buffer(kReadAhead),
           _peer(peer), _client(ClientKey(peer)), _counted(counted) {}
 
@@ -348,7 +357,7 @@ public:
     }
 
 private:
-    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(_stream); }
+    PlainStream& Lowest() { return beast::get_lowest_layer(_stream); }
 
     template <class Method>
     auto Then(Method method) {
@@ -531,7 +540,7 @@ private:
 
     Shared& _shared;
     Stream _stream;
-    asio::steady_timer _timer;
+    Timer _timer;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::empty_body>> _head;
     std::optional<http::request_parser<http::string_body>> _body;
@@ -621,7 +630,7 @@ public:
 
 private:
     void Accept() {
-        _acceptor.async_accept(asio::make_strand(_io), [this](const error_code& error, tcp::socket socket) {
+        _acceptor.async_accept(asio::make_strand(_io), [this](const error_code& error, Socket socket) {
             if (error == asio::error::operation_aborted || !_acceptor.is_open())
                 return;
             if (!error)
@@ -637,14 +646,14 @@ private:
         constexpr int kTakenAtOnce = 128;
         for (int taken = 0; taken < kTakenAtOnce; ++taken) {
             error_code error;
-            tcp::socket socket = _acceptor.accept(asio::make_strand(_io), error);
+            Socket socket = _acceptor.accept(asio::make_strand(_io), error);
             if (error)
                 return;
             Take(std::move(socket));
         }
     }
 
-    void Take(tcp::socket socket) {
+    void Take(Socket socket) {
         KeepFromChildren(socket.native_handle());
         error_code failed;
         const tcp::endpoint peer = socket.remote_endpoint(failed);
@@ -657,11 +666,10 @@ private:
         socket.set_option(tcp::no_delay(true), failed);
         std::shared_ptr<Link> connection;
         if (_tls)
-            connection = std::make_shared<HttpConnection<beast::ssl_stream<beast::tcp_stream>>>(
-                _shared, std::move(socket), address, counted, *_tls);
-        else
             connection =
-                std::make_shared<HttpConnection<beast::tcp_stream>>(_shared, std::move(socket), address, counted);
+                std::make_shared<HttpConnection<TlsStream>>(_shared, std::move(socket), address, counted, *_tls);
+        else
+            connection = std::make_shared<HttpConnection<PlainStream>>(_shared, std::move(socket), address, counted);
         if (_shared.Remember(connection, _mostConnections))
             connection->Start();
     }

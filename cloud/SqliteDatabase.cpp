@@ -68,8 +68,14 @@ LeaderboardUserData ReadEntry(SQLite::Statement& row) {
 /// A connection with each statement prepared once.
 class Connection : public SQLite::Database {
 public:
-    explicit Connection(const std::filesystem::path& file)
-        : SQLite::Database(CreatedPrivate(file).string(), SQLite::OPEN_READWRITE, kBusyMilliseconds) {}
+    enum class Use { Write, Read };
+
+    Connection(const std::filesystem::path& file, Use use)
+        : SQLite::Database(use == Use::Write ? CreatedPrivate(file).string() : file.string(), SQLite::OPEN_READWRITE,
+                           kBusyMilliseconds) {
+        if (use == Use::Read)
+            exec("PRAGMA query_only = ON");
+    }
 
     /// Returns how many rows it changed.
     template <class... Values>
@@ -117,10 +123,51 @@ private:
     std::map<std::string_view, SQLite::Statement> _statements;
 };
 
-/// One connection, used by one thread at a time.
+/// Connections that only read, as many as threads have read at once. In write-ahead mode each reads what was
+/// committed when it began, beside the others and beside the writer, so that reads do not queue behind one another.
+class Readers {
+public:
+    explicit Readers(std::filesystem::path file) : _file(std::move(file)) {}
+
+    template <class Read>
+    auto With(Read read) {
+        std::unique_ptr<Connection> connection = Borrow();
+        const auto giveBack = [&] {
+            const std::lock_guard lock(_mutex);
+            _idle.push_back(std::move(connection));
+        };
+        try {
+            auto result = read(*connection);
+            giveBack();
+            return result;
+        } catch (...) {
+            giveBack();
+            throw;
+        }
+    }
+
+private:
+    std::unique_ptr<Connection> Borrow() {
+        {
+            const std::lock_guard lock(_mutex);
+            if (!_idle.empty()) {
+                std::unique_ptr<Connection> connection = std::move(_idle.back());
+                _idle.pop_back();
+                return connection;
+            }
+        }
+        return std::make_unique<Connection>(_file, Connection::Use::Read);
+    }
+
+    const std::filesystem::path _file;
+    std::mutex _mutex;
+    std::vector<std::unique_ptr<Connection>> _idle;
+};
+
+/// One connection that writes, used by one thread at a time, and others that read.
 class SqliteDatabase : public CloudDatabase {
 public:
-    explicit SqliteDatabase(const std::filesystem::path& file) : _db(file) {
+    explicit SqliteDatabase(const std::filesystem::path& file) : _db(file, Connection::Use::Write), _readers(file) {
         _db.exec(kFirstSchema);
         _db.Atomically([&] { Upgrade(); });
     }
@@ -144,8 +191,9 @@ public:
         const auto read = [](SQLite::Statement& row) {
             return Account{{row.getColumn(0).getInt64(), row.getColumn(1).getString()}, row.getColumn(2).getString()};
         };
-        const std::lock_guard lock(_mutex);
-        return _db.Row("SELECT id, name, password_hash FROM users WHERE name_key = ?", read, key);
+        return _readers.With([&](Connection& db) {
+            return db.Row("SELECT id, name, password_hash FROM users WHERE name_key = ?", read, key);
+        });
     }
 
     void AddSession(const std::string& fingerprint, UserId user, const std::string& client, std::int64_t now,
@@ -164,14 +212,16 @@ public:
             return std::pair(User{row.getColumn(0).getInt64(), row.getColumn(1).getString()},
                              row.getColumn(2).getInt64());
         };
-        const std::lock_guard lock(_mutex);
-        const auto found =
-            _db.Row("SELECT id, name, last_used FROM sessions JOIN users ON id = user WHERE fingerprint = ?", read,
-                    fingerprint);
+        const auto found = _readers.With([&](Connection& db) {
+            return db.Row("SELECT id, name, last_used FROM sessions JOIN users ON id = user WHERE fingerprint = ?",
+                          read, fingerprint);
+        });
         if (!found || found->second < unusedSince)
             return std::nullopt;
-        if (found->second < touchBefore)
+        if (found->second < touchBefore) {
+            const std::lock_guard lock(_mutex);
             _db.Run("UPDATE sessions SET last_used = ? WHERE fingerprint = ?", now, fingerprint);
+        }
         return found->first;
     }
 
@@ -200,8 +250,9 @@ public:
             return CloudUserData{row.getColumn(0).getString(), row.getColumn(1).getString(),
                                  row.getColumn(2).getString()};
         };
-        const std::lock_guard lock(_mutex);
-        return _db.Row("SELECT Data, Name, AvatarPath FROM user_data WHERE user = ?", read, user);
+        return _readers.With([&](Connection& db) {
+            return db.Row("SELECT Data, Name, AvatarPath FROM user_data WHERE user = ?", read, user);
+        });
     }
 
     void SetSave(UserId user, const CloudUserData& save) override {
@@ -215,8 +266,8 @@ public:
     }
 
     std::optional<LeaderboardUserData> GetEntry(UserId user) override {
-        const std::lock_guard lock(_mutex);
-        return _db.Row("SELECT * FROM leaderboard_data WHERE UserID = ?", ReadEntry, user);
+        return _readers.With(
+            [&](Connection& db) { return db.Row("SELECT * FROM leaderboard_data WHERE UserID = ?", ReadEntry, user); });
     }
 
     void SetEntry(UserId user, const LeaderboardUserData& entry) override {
@@ -231,29 +282,34 @@ public:
     }
 
     std::vector<LeaderboardUserData> Top(int count) override {
-        const std::lock_guard lock(_mutex);
-        return _db.Rows("SELECT * FROM leaderboard_data ORDER BY StageScore DESC, UserID LIMIT ?", ReadEntry, count);
+        return _readers.With([&](Connection& db) {
+            return db.Rows("SELECT * FROM leaderboard_data ORDER BY StageScore DESC, UserID LIMIT ?", ReadEntry, count);
+        });
     }
 
     int CountAbove(int score) override {
         const auto read = [](SQLite::Statement& row) { return row.getColumn(0).getInt(); };
-        const std::lock_guard lock(_mutex);
-        int count = 0;
-        for (const int shift : ScoreTally::kShifts) {
-            const std::int64_t prefix = ScoreTally::Prefix(score, shift);
-            count += *_db.Row("SELECT sum(entries) FROM score_tally WHERE shift = ? AND prefix > ? AND prefix <= ?",
-                              read, shift, prefix, prefix | ScoreTally::kLastOfByte);
-        }
-        return count;
+        return _readers.With([&](Connection& db) {
+            // One transaction, so that a change between the steps is seen by all of them or none.
+            SQLite::Transaction reading(db, SQLite::TransactionBehavior::DEFERRED);
+            int count = 0;
+            for (const int shift : ScoreTally::kShifts) {
+                const std::int64_t prefix = ScoreTally::Prefix(score, shift);
+                count += *db.Row("SELECT sum(entries) FROM score_tally WHERE shift = ? AND prefix > ? AND prefix <= ?",
+                                 read, shift, prefix, prefix | ScoreTally::kLastOfByte);
+            }
+            reading.commit();
+            return count;
+        });
     }
 
     CloudProtocol::Settings GetSettings() override {
         const auto read = [](SQLite::Statement& row) {
             return std::pair(row.getColumn(0).getString(), row.getColumn(1).getString());
         };
-        const std::lock_guard lock(_mutex);
         CloudProtocol::Settings settings;
-        for (const auto& [key, value] : _db.Rows("SELECT key, value FROM settings ORDER BY key", read))
+        for (const auto& [key, value] : _readers.With(
+                 [&](Connection& db) { return db.Rows("SELECT key, value FROM settings ORDER BY key", read); }))
             settings[key] = value;
         return settings;
     }
@@ -295,6 +351,7 @@ private:
 
     std::mutex _mutex;
     Connection _db;
+    Readers _readers;
 };
 
 } // namespace

@@ -242,6 +242,46 @@ void FillLeaderboard(const std::string& location, int entries) {
 }
 
 /// How many requests a second `clients` connections get answered, each with a user of its own and kept open.
+/// Ranks are read beside the writes that move scores, on more than one connection at once: each read must see every
+/// move whole, or an entry is counted twice or not at all while it changes place.
+TEST(CloudPostgresTest, RanksReadWhileScoresMoveSeeEachMoveWhole) {
+    constexpr int kEntries = 8;
+    constexpr int kReaders = 4;
+    const std::string folder = testing::TempDir() + fmt::format("cloud-moves-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const TestPostgres database;
+    for (const std::string& location : {folder + "/cloud.db", database.Connection()}) {
+        SCOPED_TRACE(location);
+        CloudStore store(location);
+        std::vector<CloudStore::UserId> users;
+        for (int index = 0; index < kEntries; ++index) {
+            users.push_back(std::stoll(store.CreateAnonymousUser().userId));
+            store.SetEntry(users.back(), {.Name = "mover", .StageScore = 100});
+        }
+        std::atomic<bool> moving = true;
+        std::atomic<int> reads = 0;
+        std::atomic<int> wrong = 0;
+        std::vector<std::thread> readers;
+        for (int reader = 0; reader < kReaders; ++reader) {
+            readers.emplace_back([&] {
+                while (moving) {
+                    wrong += store.CountAbove(99) != kEntries;
+                    ++reads;
+                }
+            });
+        }
+        // Scores far apart, so that a move takes the entry between the tally's coarsest parts.
+        for (int move = 0; move < 400 || reads < 400; ++move)
+            store.SetEntry(users[static_cast<std::size_t>(move % kEntries)],
+                           {.Name = "mover", .StageScore = move % 2 ? 100 + move * 7919 % 9'000'000 : 101 + move});
+        moving = false;
+        for (std::thread& reader : readers)
+            reader.join();
+        EXPECT_EQ(wrong, 0) << "of " << reads << " reads";
+    }
+    std::filesystem::remove_all(folder);
+}
+
 double RequestsPerSecond(const std::vector<std::string>& servers, const std::vector<Session>& users,
                          std::string_view operation, const std::function<std::string(int)>& body) {
     constexpr auto kMeasured = std::chrono::seconds(5);
