@@ -225,6 +225,8 @@ void FillLeaderboard(const std::string& location, int entries) {
         work.exec("INSERT INTO score_tally SELECT shift, (stage_score::bigint + 2147483648) >> shift, count(*) "
                   "FROM leaderboard_data, unnest(array[0, 8, 16, 24]) shift GROUP BY 1, 2");
         work.commit();
+        // What the runs before this one left for the cluster to write out is written now, not while this one runs.
+        pqxx::nontransaction(database).exec("CHECKPOINT");
         return;
     }
     sqlite3* database = nullptr;
@@ -348,12 +350,16 @@ TEST(CloudPostgresTest, DISABLED_SavesAndRankQueriesPerSecond) {
         return std::pair(saves, ranks);
     };
     const std::string current = ProgramBesideThis("farvanhold-cloud");
-    // In turns, so that what else the machine does weighs on both alike; the best of each counts.
+    // In turns, each first in every other round, so that what else the machine does weighs on both alike; the best of
+    // each counts.
     constexpr int kRounds = 3;
     int run = 0;
     std::map<std::string, std::pair<double, double>> best;
     for (int round = 0; round < kRounds; ++round) {
-        for (const auto& [version, program] : ServersToCompare()) {
+        std::vector<std::pair<std::string, std::string>> servers = ServersToCompare();
+        if (round % 2)
+            std::ranges::reverse(servers);
+        for (const auto& [version, program] : servers) {
             const TestPostgres database;
             for (const bool postgres : {false, true}) {
                 const std::string name = fmt::format("{} {}", version, postgres ? "PostgreSQL" : "SQLite");
