@@ -20,6 +20,10 @@ constexpr Color kBackdrop{0.045f, 0.05f, 0.09f, 1};
 /// A full atlas starts afresh at the smallest side, and grows only while a single frame needs more: to the usual side,
 /// and beyond it only if that is still too small.
 constexpr std::array kAtlasSides{1024, 2048, 4096};
+/// A grown atlas goes back to the smallest side once this many frames in a row have each needed at most a quarter of
+/// the smallest, which leaves it room to fill for a while. The pictures of that frame are drawn again, once.
+constexpr int kRoomyFrames = 60;
+constexpr std::int64_t kRoomyShare = 4;
 
 std::unique_ptr<WorldPass> (*makeWorldPass)() = nullptr;
 
@@ -106,7 +110,21 @@ struct Renderer::Parts {
         PaintScreenCanvases(painter);
     }
 
+    /// Whether a grown atlas has held far more than the frames need for a while, so that the smallest would do.
+    bool AtlasIsRoomy() {
+        constexpr std::int64_t kSmallest = std::int64_t{kAtlasSides.front()} * kAtlasSides.front();
+        if (atlas.Side() == kAtlasSides.front() || atlas.FrameArea() > kSmallest / kRoomyShare) {
+            roomyFrames = 0;
+            return false;
+        }
+        if (++roomyFrames < kRoomyFrames)
+            return false;
+        roomyFrames = 0;
+        return true;
+    }
+
     Atlas atlas;
+    int roomyFrames = 0;
     DrawList list;
     std::vector<const Canvas*> canvases;
     std::unique_ptr<WorldPass> world = makeWorldPass ? makeWorldPass() : nullptr;
@@ -153,7 +171,12 @@ void Renderer::DrawInto(unsigned framebuffer) {
 
     // The interface is gathered first: it tells how much of the world can be seen.
     const std::optional<WorldView> view = parts.world ? parts.world->MainView() : std::nullopt;
+    parts.atlas.BeginFrame();
     parts.Paint(view);
+    if (parts.AtlasIsRoomy()) {
+        parts.atlas.Renew(kAtlasSides.front());
+        parts.Paint(view);
+    }
     for (std::size_t renewals = 0; parts.atlas.IsFull() && renewals < kAtlasSides.size(); ++renewals) {
         parts.atlas.Renew(kAtlasSides[renewals]);
         parts.Paint(view);

@@ -72,23 +72,25 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 template <class Make>
 const AtlasEntry& Atlas::Find(const Key& key, Make make) {
     const auto [place, isNew] = _entries.try_emplace(key);
-    AtlasEntry& entry = place->second;
+    Stored& stored = place->second;
     // A picture that fails stays empty, so it is reported once.
     if (isNew && !_full)
-        Guarded([&] { entry = make(); });
-    return entry;
+        Guarded([&] { stored.entry = make(stored.area); });
+    if (std::exchange(stored.frame, _frame) != _frame)
+        _frameArea += stored.area;
+    return stored.entry;
 }
 
 const AtlasEntry& Atlas::GlyphEntry(Font& font, unsigned glyph, float pixelsPerEm, float outline) {
     const Key key{reinterpret_cast<std::uintptr_t>(&font),
                   {static_cast<int>(glyph), Saturate(pixelsPerEm * kGlyphSteps), Saturate(outline * kGlyphSteps)}};
-    return Find(key, [&] {
+    return Find(key, [&](std::int64_t& area) {
         const float shrink = std::min(1.0f, kLargestGlyph / pixelsPerEm);
         const GlyphBitmap drawn = font.Rasterize(glyph, pixelsPerEm * shrink, outline * shrink);
         if (drawn.bitmap.pixels.empty())
             return AtlasEntry{};
         // The margin is drawn too, so that the edges of a glyph between two pixels are not cut.
-        AtlasEntry entry = Add(WithMargin(drawn.bitmap), drawn.corner + Vec2(-1, 1));
+        AtlasEntry entry = Add(WithMargin(drawn.bitmap), area, drawn.corner + Vec2(-1, 1));
         const Vec2 toShown = Vec2(1.0f / Font::kOversampling, 1) / shrink;
         entry.size *= toShown;
         entry.corner *= toShown;
@@ -100,18 +102,19 @@ const AtlasEntry& Atlas::SpriteEntry(const Sprite& sprite, float pixelsPerUnit, 
     const Vec2 natural = sprite.GetSize();
     const float longer = std::max(natural.x, natural.y);
     const int side = ChooseSide(sprite, longer * pixelsPerUnit);
-    return Find({static_cast<std::uintptr_t>(sprite.GetInstanceId()), {side, greyscale}}, [&] {
+    return Find({static_cast<std::uintptr_t>(sprite.GetInstanceId()), {side, greyscale}}, [&](std::int64_t& area) {
         const glm::ivec2 size = glm::max(glm::round(natural * static_cast<float>(side) / longer), 1.0f);
         Bitmap bitmap = sprite.Rasterize(size.x, size.y);
         if (greyscale)
             Desaturate(bitmap);
-        return Add(bitmap);
+        return Add(bitmap, area);
     });
 }
 
 const AtlasEntry& Atlas::CornerEntry(int extent, int radius, int border) {
-    return Find({0, {extent, radius, border}},
-                [&] { return Add(DrawCorner(extent, static_cast<float>(radius), static_cast<float>(border))); });
+    return Find({0, {extent, radius, border}}, [&](std::int64_t& area) {
+        return Add(DrawCorner(extent, static_cast<float>(radius), static_cast<float>(border)), area);
+    });
 }
 
 void Atlas::Renew(int side) {
@@ -125,14 +128,21 @@ void Atlas::Renew(int side) {
     _entries.clear();
     _spriteSides.clear();
     _full = false;
+    _frameArea = 0;
 
     Bitmap white(4, 4);
     std::ranges::fill(white.pixels, 255);
-    const AtlasEntry entry = Add(white);
+    std::int64_t area = 0;
+    const AtlasEntry entry = Add(white, area);
     _white = (entry.uvTopLeft + entry.uvBottomRight) / 2.0f;
 }
 
-AtlasEntry Atlas::Add(const Bitmap& bitmap, Vec2 corner) {
+void Atlas::BeginFrame() {
+    ++_frame;
+    _frameArea = 0;
+}
+
+AtlasEntry Atlas::Add(const Bitmap& bitmap, std::int64_t& area, Vec2 corner) {
     if (bitmap.pixels.empty())
         return {};
     const Bitmap padded = WithMargin(bitmap);
@@ -142,6 +152,7 @@ AtlasEntry Atlas::Add(const Bitmap& bitmap, Vec2 corner) {
         return {};
     }
     _texture->Upload(place->x, place->y, padded);
+    area = std::int64_t{padded.width} * padded.height;
     const Vec2 size(bitmap.width, bitmap.height);
     const Vec2 topLeft = Vec2(*place) + 1.0f;
     return {topLeft / static_cast<float>(_side), (topLeft + size) / static_cast<float>(_side), size, corner};

@@ -48,6 +48,11 @@ public:
     void Renew(int side);
     int Side() const { return _side; }
 
+    /// Starts counting what the next frame takes.
+    void BeginFrame();
+    /// The pixels, margins included, of the entries that the frame has asked for since `BeginFrame` or `Renew`.
+    std::int64_t FrameArea() const { return _frameArea; }
+
 private:
     struct Key {
         /// A font's address or a sprite's id; 0 for a corner.
@@ -59,6 +64,11 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+    struct Stored {
+        AtlasEntry entry;
+        std::int64_t area = 0;
+        std::uint64_t frame = 0;
+    };
     struct Shelf {
         int top = 0;
         int height = 0;
@@ -67,18 +77,21 @@ private:
 
     template <class Make>
     const AtlasEntry& Find(const Key& key, Make make);
-    AtlasEntry Add(const Bitmap& bitmap, Vec2 corner = Vec2(0));
+    /// Sets `area` to what it took.
+    AtlasEntry Add(const Bitmap& bitmap, std::int64_t& area, Vec2 corner = Vec2(0));
     std::optional<glm::ivec2> Reserve(int width, int height);
     int ChooseSide(const Sprite& sprite, float wanted);
 
     int _side = 0;
     std::unique_ptr<gl::Texture> _texture;
     std::vector<Shelf> _shelves;
-    std::unordered_map<Key, AtlasEntry, KeyHash> _entries;
+    std::unordered_map<Key, Stored, KeyHash> _entries;
     /// By sprite id, the longer sides it was drawn with.
     std::unordered_map<int, std::vector<int>> _spriteSides;
     Vec2 _white{0};
     bool _full = false;
+    std::uint64_t _frame = 0;
+    std::int64_t _frameArea = 0;
 };
 
 } // namespace fh

@@ -151,5 +151,39 @@ TEST_F(RendererTest, TheAtlasGrowsForAFrameThatNeedsItAndStartsSmallAgainOnceFul
     EXPECT_EQ(renderer.AtlasSide(), smallest);
 }
 
+TEST_F(RendererTest, AGrownAtlasStartsSmallAgainOnceTheFramesNeedLittleOfIt) {
+    Screen::SetSize(540, 960);
+    // Four pictures of 500 pixels fill the first atlas; a small one leaves most of it free.
+    std::string objects = R"(<Object name="Small" size="100 100"><Image/></Object>)";
+    for (int index = 0; index < 4; ++index)
+        objects += fmt::format(R"(<Object name="I{}" size="1000 1000"><Image/></Object>)", index);
+    const Transform& root = Show(objects)->GetTransform();
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    const auto show = [&](const std::string& name) {
+        root.Find(name)->GetComponent<Image>()->SetSprite(sprites.emplace_back(White()).get());
+    };
+    show("Small");
+    for (int index = 0; index < 4; ++index)
+        show(fmt::format("I{}", index));
+    const Renderer& renderer = _window.GetRenderer();
+    const int smallest = renderer.AtlasSide();
+    Draw();
+    const int grown = renderer.AtlasSide();
+    ASSERT_GT(grown, smallest);
+
+    for (int index = 0; index < 4; ++index)
+        root.Find(fmt::format("I{}", index))->SetActive(false);
+    // Nothing new is drawn, so the atlas never fills: only what the frames need can bring it back.
+    int frames = 0;
+    for (; frames < 200 && renderer.AtlasSide() == grown; ++frames) {
+        Draw();
+        ASSERT_EQ(At(0, 0), "fff") << frames;
+    }
+    EXPECT_EQ(renderer.AtlasSide(), smallest);
+    EXPECT_GT(frames, 1) << "a frame that needed the room is followed by some before the atlas shrinks";
+    Draw();
+    EXPECT_EQ(At(0, 0), "fff");
+}
+
 } // namespace
 } // namespace fh
