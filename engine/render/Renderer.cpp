@@ -110,7 +110,8 @@ struct Renderer::Parts {
         PaintScreenCanvases(painter);
     }
 
-    /// Whether a grown atlas has held far more than the frames need for a while, so that the smallest would do.
+    /// Counts this frame, and says whether a grown atlas has held far more than the frames need for long enough that
+    /// the smallest would do.
     bool AtlasIsRoomy() {
         constexpr std::int64_t kSmallest = std::int64_t{kAtlasSides.front()} * kAtlasSides.front();
         if (atlas.Side() == kAtlasSides.front() || atlas.FrameArea() > kSmallest / kRoomyShare) {
