@@ -99,6 +99,7 @@ void MainLoop::SetFocused(bool focused) {
     if (_stats && std::exchange(_focused, focused) != focused)
         _stats->Restart();
     _focused = focused;
+    SetAntialiasing(focused ? _focusedAntialiasing : _pace.unfocusedAntialiasing);
     FrameLoop::SetFocused(focused);
 }
 

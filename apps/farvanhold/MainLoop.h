@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Antialiasing.h"
+
 #include <chrono>
 
 namespace fh {
@@ -19,12 +21,17 @@ public:
         int unfocusedDrawRate = 2;
         /// Frames a second while another window has the focus; the steps stay short enough for the battle's rules.
         int unfocusedFrameRate = 20;
+        /// How the world's edges are smoothed while another window has the focus: four samples a pixel cost half of
+        /// each picture, and the pass over one sample looks the same from a glance away.
+        Antialiasing unfocusedAntialiasing = Antialiasing::Fxaa;
         /// Whether the heap's free pages go back to the system now and then.
         bool trimsHeap = true;
     };
 
     /// `stats` may be null.
-    MainLoop(Window& window, const Pace& pace, FrameStats* stats) : _window(window), _pace(pace), _stats(stats) {}
+    /// Smooths the world's edges in the way chosen before while the window has the focus.
+    MainLoop(Window& window, const Pace& pace, FrameStats* stats)
+        : _window(window), _pace(pace), _stats(stats), _focusedAntialiasing(GetAntialiasing()) {}
 
     /// From now on SIGTERM, SIGINT and SIGHUP end `Run` instead of the process.
     static void CatchStopSignals();
@@ -47,6 +54,7 @@ private:
     Window& _window;
     Pace _pace;
     FrameStats* _stats;
+    Antialiasing _focusedAntialiasing;
     SteadyClock::time_point _lastFrame = SteadyClock::now();
     SteadyClock::time_point _lastDrawn;
     SteadyClock::time_point _lastTrim = SteadyClock::now();

@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
     app.add_option("--unfocused-rate", pace.unfocusedDrawRate, "Pictures a second while another window has the focus")
         ->check(CLI::Range(1, 60))
         ->group("");
+    std::string unfocusedAntialiasing = "fxaa";
+    app.add_option("--unfocused-antialiasing", unfocusedAntialiasing,
+                   "How the world's edges are smoothed while another window has the focus (default: fxaa)")
+        ->check(CLI::IsMember({"fxaa", "msaa2", "msaa4", "none"}))
+        ->group("");
     app.add_flag("!--no-heap-trim", pace.trimsHeap, "Keeps the heap's free pages")->group("");
     app.add_option("--unfocused-frame-rate", pace.unfocusedFrameRate,
                    "Frames a second while another window has the focus")
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     fh::Log::SetVerbose(verbose);
     fh::SetAntialiasing(fh::ParseAntialiasing(antialiasing).value_or(fh::Antialiasing::Msaa4));
+    pace.unfocusedAntialiasing = fh::ParseAntialiasing(unfocusedAntialiasing).value_or(fh::Antialiasing::Fxaa);
 
     try {
         Play(options, pace, printsStats, record);

@@ -5,7 +5,7 @@
 
 namespace fh {
 
-/// How the world's edges are smoothed. Chosen before the first frame; a bench compares them on the same load.
+/// How the world's edges are smoothed, from the next frame on. A bench compares the ways on the same load.
 enum class Antialiasing {
     /// One sample a pixel, then a pass that blends across the edges it finds in the colours.
     Fxaa,

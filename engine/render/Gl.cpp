@@ -148,7 +148,7 @@ void Texture::Upload(int x, int y, const Bitmap& bitmap) {
 }
 
 RenderTarget::RenderTarget(int width, int height, bool depth, int samples)
-    : _width(width), _height(height), _texture(width, height) {
+    : _width(width), _height(height), _samples(std::max(samples, 1)), _texture(width, height) {
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);

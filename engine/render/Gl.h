@@ -94,6 +94,8 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// As asked: a driver may give fewer.
+    int Samples() const { return _samples; }
 
     /// Sends drawing here and sets the viewport to all of it.
     void Bind() const;
@@ -107,6 +109,7 @@ public:
 private:
     int _width;
     int _height;
+    int _samples;
     Texture _texture;
     unsigned _framebuffer = 0;
     unsigned _multisampled = 0;

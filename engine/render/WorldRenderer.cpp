@@ -1,6 +1,7 @@
 #include "engine/render/WorldRenderer.h"
 
 #include "engine/animation/FloatingText.h"
+#include "engine/render/Antialiasing.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/Camera.h"
 
@@ -173,19 +174,14 @@ int SamplesFor(Antialiasing way) {
 }
 
 const gl::RenderTarget& Sized(std::optional<gl::RenderTarget>& target, glm::ivec2 size, int samples) {
-    if (!target || target->Width() != size.x || target->Height() != size.y)
+    if (!target || target->Width() != size.x || target->Height() != size.y || target->Samples() != samples)
         target.emplace(size.x, size.y, true, samples);
     return *target;
 }
 
 } // namespace
 
-WorldRenderer::WorldRenderer() : _antialiasing(GetAntialiasing()), _shader(kVertexShader, kFragmentShader) {
-    if (_antialiasing == Antialiasing::Fxaa) {
-        _smoothing.emplace(kSmoothingVertexShader, kSmoothingFragmentShader);
-        _coverAll.emplace(sizeof(Vec2), std::initializer_list<gl::Attribute>{{2, gl::Attribute::Floats, 0}});
-        _coverAll->SetVertices(kCoverAll);
-    }
+WorldRenderer::WorldRenderer() : _shader(kVertexShader, kFragmentShader) {
     current = this;
 }
 
@@ -217,14 +213,16 @@ void WorldRenderer::Draw(unsigned framebuffer, const Rect& visible) {
     const glm::ivec2 low(glm::floor(part.min));
     const glm::ivec2 high(glm::ceil(part.max));
     const auto inPicture = [&](Vec2 pixel) { return (pixel - whole.Center()) * 2.0f / whole.Size(); };
-    const gl::RenderTarget& target = Sized(_screen, high - low, SamplesFor(_antialiasing));
+    // The way may change from frame to frame; a picture kept for another way is let go.
+    const Antialiasing way = GetAntialiasing();
+    const gl::RenderTarget& target = Sized(_screen, high - low, SamplesFor(way));
     _screenDrawn = true;
     Render(camera, whole.Size().x / whole.Size().y, {inPicture(low), inPicture(high)}, target, _triangles);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, target.Width(), target.Height(), low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    if (_smoothing)
+    if (way == Antialiasing::Fxaa)
         Smooth(target, framebuffer, low);
 }
 
@@ -238,6 +236,11 @@ void WorldRenderer::EndFrame() {
 }
 
 void WorldRenderer::Smooth(const gl::RenderTarget& target, unsigned framebuffer, glm::ivec2 at) {
+    if (!_smoothing) {
+        _smoothing.emplace(kSmoothingVertexShader, kSmoothingFragmentShader);
+        _coverAll.emplace(sizeof(Vec2), std::initializer_list<gl::Attribute>{{2, gl::Attribute::Floats, 0}});
+        _coverAll->SetVertices(kCoverAll);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(at.x, at.y, target.Width(), target.Height());
     glDisable(GL_BLEND);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Antialiasing.h"
 #include "engine/render/Gl.h"
 #include "engine/render/WorldPass.h"
 #include "engine/world/WorldBatch.h"
@@ -52,10 +51,9 @@ private:
     /// Smooths the edges of the target's texture, drawn already at `at` in the framebuffer.
     void Smooth(const gl::RenderTarget& target, unsigned framebuffer, glm::ivec2 at);
 
-    Antialiasing _antialiasing;
     gl::Shader _shader;
     Triangles _triangles;
-    /// Only when the edges are smoothed after drawing.
+    /// Made when the edges are first smoothed after drawing.
     std::optional<gl::Shader> _smoothing;
     std::optional<gl::Buffer> _coverAll;
     WorldBatch _batch;

@@ -31,16 +31,15 @@ protected:
     }
 };
 
-TEST_F(WorldRendererTest, EachWayButNoneBlendsTheEdges) {
+TEST_F(WorldRendererTest, EachWayButNoneBlendsTheEdgesFromTheNextFrameOn) {
     // Unsmoothed, each pixel takes the colour of the cube, of the camera's background or of the screen's backdrop.
     const std::pair<Antialiasing, bool> cases[] = {
-        {Antialiasing::None, false},
-        {Antialiasing::Fxaa, true},
-        {Antialiasing::Msaa4, true},
+        {Antialiasing::Msaa4, true}, {Antialiasing::None, false}, {Antialiasing::Fxaa, true},
+        {Antialiasing::None, false}, {Antialiasing::Msaa4, true},
     };
+    Window window(Window::Mode::Offscreen);
     for (const auto& [way, smooth] : cases) {
         SetAntialiasing(way);
-        Window window(Window::Mode::Offscreen);
         const std::size_t colours = Colours(window.GetRenderer().Capture());
         if (smooth)
             EXPECT_GE(colours, 6u) << static_cast<int>(way);
