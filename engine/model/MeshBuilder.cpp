@@ -287,6 +287,9 @@ std::unique_ptr<Mesh> ToMesh(Geometry geometry) {
     auto mesh = std::make_unique<Mesh>();
     mesh->points = std::move(geometry.points);
     mesh->faces = std::move(geometry.faces);
+    // Meshes are kept for the whole game, and the pieces grew them by halves.
+    mesh->points.shrink_to_fit();
+    mesh->faces.shrink_to_fit();
     mesh->Measure();
     return mesh;
 }

@@ -208,6 +208,8 @@ std::vector<float> SoundRecipe::Render(int variant) const {
     for (float& sample : mix)
         sample *= gain;
     TrimTail(mix);
+    // The sound is kept for the whole game; the notes and the tail left room behind them.
+    mix.shrink_to_fit();
     return mix;
 }
 
